@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the programs answer to --version.
+const char* ProgramVersion();
