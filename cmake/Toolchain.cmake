@@ -49,7 +49,7 @@ function(add_flag_set name)
   endif()
 
   add_library(${name} INTERFACE)
-  target_compile_options(${name} INTERFACE ${flags} -Wall -Wextra -Werror -Wno-missing-field-initializers
+  target_compile_options(${name} INTERFACE ${flags} -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags
                          "SHELL:-include-pch ${header}.pch")
   target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
 endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/per_run.h"
+#include "engine/data/type.h"
+#include "engine/scene/event.h"
+
+/// The encrypted files of the save folder, one for each record.
+namespace SaveStore {
+
+/// Raised after every file was deleted: whoever keeps saved state in memory forgets it here.
+inline PerRun<Event<>> Cleared;
+
+/// Off, files hold plain JSON.
+void SetEncoded(bool encoded);
+bool Exists(std::string_view identifier);
+/// A failed write is reported, and leaves the old file.
+void Write(std::string_view identifier, Reflection record);
+/// Fills `record` from its file; false when there is no file or it holds no record. Throws when it is unreadable.
+bool Read(std::string_view identifier, Reflection record);
+/// The same, but an unreadable file is reported and counts as missing; `record` may then be filled in part.
+bool ReadIfSound(std::string_view identifier, Reflection record);
+void Delete(std::string_view identifier);
+void DeleteAll();
+
+/// Null when the file is missing or unreadable.
+template <class T>
+std::shared_ptr<T> Load(std::string_view identifier) {
+    auto record = std::make_shared<T>();
+    return ReadIfSound(identifier, Reflect(*record)) ? record : nullptr;
+}
+
+}  // namespace SaveStore

@@ -1,0 +1,3 @@
+#include "game/core/settings/cached_data.h"
+
+DEFINE_TYPE(CachedDataManager) {}
