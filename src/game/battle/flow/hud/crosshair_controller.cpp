@@ -1,0 +1,3 @@
+#include "game/battle/flow/hud/crosshair_controller.h"
+
+DEFINE_TYPE(CrosshairController) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+/// Floats a short text over a target.
+class FloatingTextManager : public AutoCleanupSingleton<FloatingTextManager> {
+    DECLARE_TYPE(FloatingTextManager, AutoCleanupSingleton<FloatingTextManager>);
+
+public:
+    void SummonText(const std::string& content, Ref<SceneNode> /*target*/) { Log(content); }
+};

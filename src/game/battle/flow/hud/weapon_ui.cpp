@@ -1,0 +1,3 @@
+#include "game/battle/flow/hud/weapon_ui.h"
+
+DEFINE_TYPE(WeaponUI) {}

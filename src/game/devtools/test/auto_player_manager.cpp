@@ -1,0 +1,3 @@
+#include "game/devtools/test/auto_player_manager.h"
+
+DEFINE_TYPE(AutoPlayerManager) {}

@@ -1,0 +1,3 @@
+#include "game/progression/tutorials/tutorial_controller.h"
+
+DEFINE_TYPE(TutorialController) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Leads the player through the first battle, hint by hint.
+class TutorialController : public Component, public HasInstance<TutorialController> {
+    DECLARE_TYPE(TutorialController, Component);
+
+public:
+    bool CountingPaused = false;
+
+private:
+    void OnCreate() override { BecomeInstance(); }
+};
