@@ -1,0 +1,3 @@
+#include "engine/input/frees_pointer.h"
+
+DEFINE_TYPE(FreesPointer) {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/vector.h"
+#include "engine/input/key.h"
+
+/// How the window, a playtest or a test plays. Input shows it from the next frame on, in order; a press and its release
+/// never share a frame.
+namespace InputFeed {
+/// Puts a free pointer at a pixel, without moving the mouse axes.
+void PlacePointer(Vec2 position);
+/// The hand moves by this many pixels, with y up; a free pointer follows.
+void MoveMouse(Vec2 pixels);
+void SetButton(MouseButton button, bool down);
+void SetKey(Key key, bool down);
+void TurnWheel(float notches);
+void Type(std::string text);
+/// Whether all that was fed has reached the game.
+bool IsDrained();
+}  // namespace InputFeed
