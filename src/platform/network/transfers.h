@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/network/http_message.h"
+
+namespace platform {
+
+/// Moves the bytes of any number of HTTP requests, a little at each `Pump`.
+class Transfers {
+public:
+    using Id = uint64_t;
+
+    Transfers();
+    ~Transfers();
+
+    void Start(Id id, const HttpRequest& request);
+    void Cancel(Id id);
+    size_t BytesReceived(Id id) const;
+
+    /// Returns the transfers that have ended, in that order; it waits for traffic no longer than asked.
+    std::vector<std::pair<Id, HttpAnswer>> Pump(int waitMilliseconds = 0);
+
+private:
+    struct Transfer;
+
+    std::unique_ptr<void, void (*)(void*)> multi;
+    std::map<Id, std::unique_ptr<Transfer>> running;
+};
+
+bool IsLoopbackUrl(const std::string& url);
+
+}  // namespace platform
