@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/macros.h"
 #include "engine/scene/application.h"
+#include "platform/surroundings.h"
 
 /// The words of a script line that follow the command's own.
 class Words {
@@ -71,6 +72,7 @@ public:
     LaunchOptions options;
     int32_t framesPerSecond;
     std::ostream& output;
+    platform::LastingSurroundings surroundings;
 
 private:
     void Hear(Log::Level level, std::string_view line);

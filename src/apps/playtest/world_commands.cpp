@@ -1,0 +1,66 @@
+#include "apps/playtest/playtest.h"
+#include "engine/base/date_time.h"
+#include "engine/base/text.h"
+#include "engine/data/enumeration.h"
+#include "platform/services/apple_sign_in.h"
+#include "platform/services/push.h"
+
+namespace {
+
+using platform::NetworkState;
+
+/// The enumeration value that a word names, in any case.
+template <class E>
+E Choice(const std::string& word) {
+    std::vector<std::string> names;
+    for (const E value : AllValues<E>()) {
+        names.push_back(ToLower(NameOf(value)));
+        if (names.back() == ToLower(word)) return value;
+    }
+    Playtest::Fail(fmt::format("\"{}\" is none of {}", word, Join(names, ", ")));
+}
+
+}  // namespace
+
+PLAY_COMMAND("clock") { WallClock::Advance(TimeSpan::FromHours(words.Number(0))); }
+
+PLAY_COMMAND("clock device") { WallClock::ShiftDevice(TimeSpan::FromHours(words.Number(0))); }
+
+PLAY_COMMAND("network", Needs::Nothing) {
+    play.surroundings.network = Choice<NetworkState>(words.Text(0));
+    play.surroundings.answerDelaySeconds = 0;
+}
+
+PLAY_COMMAND("network slow", Needs::Nothing) {
+    play.surroundings.network = NetworkState::On;
+    play.surroundings.answerDelaySeconds = words.Number(0);
+}
+
+PLAY_COMMAND("minimise") {
+    Application::Current().SetFocus(false);
+    Application::Current().SetPaused(true);
+    play.Step();
+}
+
+PLAY_COMMAND("restore") {
+    Application::Current().SetPaused(false);
+    Application::Current().SetFocus(true);
+    play.Step();
+}
+
+PLAY_COMMAND("service", Needs::Nothing) {
+    play.surroundings.outcomes[Choice<platform::StandIn>(words.Text(0))] = Choice<platform::Outcome>(words.Text(1));
+}
+
+PLAY_COMMAND("social account", Needs::Nothing) { play.surroundings.socialAccount = words.Text(0); }
+
+PLAY_COMMAND("social friend", Needs::Nothing) { play.surroundings.socialFriend = words.Text(0); }
+
+PLAY_COMMAND("apple revoke") { platform::AppleSignIn::Revoke(); }
+
+PLAY_COMMAND("push") {
+    platform::Push::Message message;
+    for (size_t index = 0; index < words.Size(); index += 2) message[words.Text(index)] = words.Text(index + 1);
+    platform::Push::MessageReceived->Raise(message);
+    play.Step();
+}

@@ -1,0 +1,144 @@
+#include "platform/network/transfers.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr long receiveBufferBytes = 256 << 10;
+// A frame must not be spent on one fast download.
+constexpr int maxPassesPerPump = 16;
+
+void* OpenMulti() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+    if (!multi) throw std::runtime_error("the HTTP client cannot start");
+    return multi;
+}
+
+std::string HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) || curl_url_get(parts.get(), CURLUPART_HOST, &host, 0))
+        return {};
+    const std::unique_ptr<char, void (*)(void*)> owner(host, curl_free);
+    return host;
+}
+
+}  // namespace
+
+struct Transfers::Transfer {
+    Transfer(CURLM* multi, const HttpRequest& request) : multi(multi), maxBytes(request.maxAnswerBytes) {
+        SetAddress(request.url);
+        SetHeaders(request);
+        if (request.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
+        }
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Without this, giving up on a request waits for its name look-up to end.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(multi, easy);
+    }
+
+    Transfer(const Transfer&) = delete;
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    void SetAddress(const std::string& url) {
+        const bool loopback = IsLoopbackUrl(url);
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
+        if (!loopback) return;
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        // A kept connection makes loopback requests slower, and holds up the local backend when it stops.
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
+
+    void SetHeaders(const HttpRequest& request) {
+        for (const auto& [name, value] : request.headers) {
+            std::string line = name + ": " + value;
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            headers = curl_slist_append(headers, line.c_str());
+        }
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t size, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.body.size() + size > transfer.maxBytes) return CURL_WRITEFUNC_ERROR;
+        transfer.body.append(bytes, size);
+        return size;
+    }
+
+    HttpAnswer Finish(CURLcode result) {
+        if (result == CURLE_WRITE_ERROR) return HttpAnswer::Failure("The answer is too large");
+        if (result != CURLE_OK) return HttpAnswer::Failure(curl_easy_strerror(result));
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        return {static_cast<int32_t>(status), std::move(body), {}};
+    }
+
+    CURLM* multi;
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+    size_t maxBytes;
+    std::string body;
+};
+
+Transfers::Transfers() : multi(OpenMulti(), [](void* handle) { curl_multi_cleanup(handle); }) {}
+
+Transfers::~Transfers() = default;
+
+void Transfers::Start(Id id, const HttpRequest& request) {
+    running[id] = std::make_unique<Transfer>(multi.get(), request);
+}
+
+void Transfers::Cancel(Id id) { running.erase(id); }
+
+size_t Transfers::BytesReceived(Id id) const {
+    const auto found = running.find(id);
+    return found == running.end() ? 0 : found->second->body.size();
+}
+
+std::vector<std::pair<Transfers::Id, HttpAnswer>> Transfers::Pump(int waitMilliseconds) {
+    std::vector<std::pair<Id, HttpAnswer>> ended;
+    if (running.empty()) return ended;
+
+    int unfinished = 1;
+    for (int pass = 0, ready = 1; pass < maxPassesPerPump && unfinished > 0 && ready > 0; ++pass) {
+        curl_multi_poll(multi.get(), nullptr, 0, pass == 0 ? waitMilliseconds : 0, &ready);
+        curl_multi_perform(multi.get(), &unfinished);
+    }
+
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        const auto found =
+            std::ranges::find(running, message->easy_handle, [](const auto& entry) { return entry.second->easy; });
+        ended.emplace_back(found->first, found->second->Finish(message->data.result));
+        running.erase(found);
+    }
+    return ended;
+}
+
+bool IsLoopbackUrl(const std::string& url) {
+    const std::string host = HostOf(url);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+}  // namespace platform

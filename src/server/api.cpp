@@ -1,0 +1,123 @@
+#include "server/api.h"
+
+#include "engine/base/digest.h"
+#include "engine/base/log.h"
+#include "server/operations/operations.h"
+
+namespace server {
+namespace {
+
+/// What a caller must present.
+enum class Access { Open, AccessToken, PushToken };
+
+struct Route {
+    std::string_view method, path;
+    Json (*operation)(Call&);
+    Access access = Access::AccessToken;
+};
+
+constexpr Route routes[] = {
+    {"POST", "/api/TokenAuth/GuestAuthenticate", SignInGuest, Access::Open},
+    {"POST", "/api/TokenAuth/AuthenticateFacebook", SignInFacebook, Access::Open},
+    {"POST", "/api/TokenAuth/AuthenticateApple", SignInApple, Access::Open},
+    {"GET", "/api/TokenAuth/CheckSocialData", CheckSocialData},
+    {"GET", "/api/services/app/Session/GetCurrentLoginInformations", GetSession},
+    {"POST", "/api/services/app/UserClient/SetUserName", SetUserName},
+    {"POST", "/api/services/app/UserClient/DisableDeveloperUser", DisableDeveloperUser},
+    {"POST", "/api/services/app/UserStateClient/CreateOrUpdate", SaveUserState},
+    {"GET", "/api/services/app/UserStateClient/Get", GetUserState},
+    {"GET", "/api/services/app/ServiceInfo/GetServiceInfo", GetServiceInfo, Access::Open},
+    {"GET", "/api/services/app/LeaderBoardClient/CurrentLeaderBoard", GetGlobalBoard},
+    {"GET", "/api/services/app/LeaderBoardClient/GetCurrentLeaderBoardByCountry", GetCountryBoard},
+    {"POST", "/api/services/app/LeaderBoardClient/SaveRecord", SaveRecord},
+    {"GET", "/api/services/app/EventClient/GetActiveEvent", GetActiveEvent, Access::Open},
+    {"GET", "/api/services/app/LeaderBoardClient/GetLeaderBoardByEventId", GetEventBoard},
+    {"POST", "/api/services/app/LeaderBoardClient/SaveEventRecord", SaveEventRecord},
+    {"GET", "/api/services/app/LootBoxClient/GetAll", GetLootBoxes},
+    {"POST", "/api/services/app/LootBoxClient/OpenLootBox", OpenLootBox},
+    {"POST", "/api/services/app/LootBoxClient/OpenNowLootBox", OpenLootBoxNow},
+    {"GET", "/api/services/app/UserProductClient/GetAllProducts", GetProducts},
+    {"POST", "/api/services/app/AskFriendClient/AskFriendEnergy", AskFriendEnergy},
+    {"POST", "/api/services/app/AskFriendClient/EarnFriendEnergy", EarnFriendEnergy},
+    {"GET", "/api/services/app/NotificationClient/GetAll", GetInbox},
+    {"POST", "/api/services/app/NotificationClient/UpdateNotificationStatus", UpdateMessageStatus},
+    {"POST", "/api/services/app/PushTokenClient/CreateOrUpdate", UpdatePushToken},
+    {"POST", "/api/services/app/ShareLinkClient/CreateShareLink", CreateShareLink},
+    {"POST", "/api/services/app/SupportClient/Create", CreateTicket},
+    {"POST", "/api/services/app/SupportClient/CloseSupport", CloseTicket},
+    {"GET", "/api/services/app/SupportClient/GetSupportSubjects", GetSupportSubjects},
+    {"GET", "/api/services/app/SupportClient/GetAll", GetTickets},
+    {"POST", "/api/services/app/MainMenuAnalyzeClient/Create", KeepMenuAnalysis},
+    {"POST", "/api/services/app/InGameAnalyzeClient/Create", KeepBattleAnalysis},
+    {"POST", "/api/services/app/AdAnalyzeClient/Create", KeepAdAnalysis},
+    {"POST", "/push/messages", TakePushMessages, Access::PushToken},
+    {"GET", "/content/catalogue", GetCatalogue, Access::Open},
+};
+
+constexpr std::string_view packsPath = "/content/packs/";
+
+std::string Write(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+const Route& FindRoute(const Request& request) {
+    for (const Route& route : routes)
+        if (route.path == request.path && route.method == request.method) return route;
+    throw Refusal(404, "No such operation");
+}
+
+int64_t Authenticate(Store& store, const Request& request, Access access) {
+    constexpr std::string_view scheme = "Bearer ";
+    if (request.authorization.starts_with(scheme)) {
+        const std::string token = request.authorization.substr(scheme.size());
+        if (access == Access::AccessToken) {
+            if (const auto user = store.UserOfToken(token)) return *user;
+        } else if (const auto row =
+                       store.database.First("SELECT id FROM users WHERE push_digest = ?", {Sha256Hex(token)})) {
+            return row->Integer(0);
+        }
+    }
+    throw Refusal(401, "Not signed in");
+}
+
+Reply ServePack(const Seed& seed, std::string_view sha256) {
+    for (const ContentPack& pack : seed.packs)
+        if (pack.sha256 == sha256) return {200, pack.bytes, "application/octet-stream"};
+    throw Refusal(404, "No such content pack");
+}
+
+}  // namespace
+
+Reply ErrorReply(int status, const std::string& message) {
+    return {status, Write({{"result", nullptr}, {"error", {{"code", 0}, {"message", message}}}})};
+}
+
+Api::Api(Store& store, std::string gameId) : store(store), gameId(std::move(gameId)) {}
+
+Reply Api::Handle(const Request& request) const {
+    try {
+        return Dispatch(request);
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.what());
+    } catch (const std::exception& failure) {
+        Log::Error("Backend operation failed: {}", failure.what());
+        return ErrorReply(500, "Internal error");
+    }
+}
+
+Reply Api::Dispatch(const Request& request) const {
+    if (request.method == "GET" && request.path.starts_with(packsPath))
+        return ServePack(store.seed, std::string_view(request.path).substr(packsPath.size()));
+
+    const Route& route = FindRoute(request);
+    if (route.access == Access::AccessToken && request.gameId != gameId) throw Refusal(401, "Unknown game");
+
+    Json result;
+    store.Transact([&] {
+        const int64_t user = route.access == Access::Open ? 0 : Authenticate(store, request, route.access);
+        Call call{store, store.database, user,
+                  request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body)};
+        result = route.operation(call);
+    });
+    return {200, Write({{"result", std::move(result)}})};
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/api.h"
+#include "server/http_listener.h"
+#include "server/realtime/realtime_listener.h"
+#include "server/store.h"
+
+namespace server {
+
+/// How to run a backend; the defaults suit one inside the game's process.
+struct BackendOptions {
+    std::filesystem::path dataFolder;
+    Seed seed;
+    std::string gameId, applicationKey;
+    TimeSource now;
+    HttpEndpoint http;
+    std::string realtimeHost = "127.0.0.1";
+    int tcpPort = 0, udpPort = 0;
+};
+
+/// The whole backend: it listens from construction to destruction.
+class LocalBackend {
+public:
+    explicit LocalBackend(BackendOptions options)
+        : store(options.dataFolder, std::move(options.seed), std::move(options.now)),
+          api(store, options.gameId),
+          http(api, options.http),
+          realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort) {}
+
+    const std::string& Url() const { return http.Url(); }
+    int TcpPort() const { return realtime.TcpPort(); }
+    int UdpPort() const { return realtime.UdpPort(); }
+
+private:
+    Store store;
+    Api api;
+    HttpListener http;
+    RealtimeListener realtime;
+};
+
+}  // namespace server

@@ -1,0 +1,89 @@
+#include "server/operations/call.h"
+
+#include <fmt/chrono.h>
+
+#include <charconv>
+
+#include "engine/base/digest.h"
+
+namespace server {
+namespace {
+
+constexpr int maxNesting = 16;
+constexpr int64_t defaultPageSize = 10;
+
+[[noreturn]] void RefuseMember(const char* name) { throw Refusal(400, fmt::format("Bad value for {}", name)); }
+
+bool IsDeeperThan(const Json& json, int levels) {
+    if (!json.is_structured()) return false;
+    return levels == 0 || std::any_of(json.begin(), json.end(),
+                                      [levels](const Json& inner) { return IsDeeperThan(inner, levels - 1); });
+}
+
+}  // namespace
+
+Input Input::FromBody(const std::string& body) {
+    Json parsed = Json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) throw Refusal(400, "The body is not a JSON object");
+    if (IsDeeperThan(parsed, maxNesting)) throw Refusal(400, "The body is nested too deeply");
+    return Input(std::move(parsed));
+}
+
+Input Input::FromQuery(const std::map<std::string, std::string>& query) { return Input(Json(query)); }
+
+const Json& Input::Member(const char* name) const {
+    static const Json absent;
+    const auto found = members.find(name);
+    return found == members.end() ? absent : *found;
+}
+
+std::string Input::Text(const char* name, size_t maxBytes) const {
+    const Json& member = Member(name);
+    if (member.is_null()) return {};
+    if (!member.is_string() || member.get_ref<const std::string&>().size() > maxBytes) RefuseMember(name);
+    return member.get<std::string>();
+}
+
+std::string Input::RequiredText(const char* name, size_t maxBytes) const {
+    std::string text = Text(name, maxBytes);
+    if (text.empty()) RefuseMember(name);
+    return text;
+}
+
+std::optional<int64_t> Input::Count(const char* name) const {
+    const Json& member = Member(name);
+    if (member.is_null()) return std::nullopt;
+    // A query carries its numbers as text.
+    const std::string digits = member.is_string() ? member.get<std::string>() : member.dump();
+    int32_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (error != std::errc() || end != digits.data() + digits.size() || count < 0) RefuseMember(name);
+    return count;
+}
+
+bool Input::Flag(const char* name) const {
+    const Json& member = Member(name);
+    if (!member.is_null() && !member.is_boolean()) RefuseMember(name);
+    return member == true;
+}
+
+Input Input::Record(const char* name) const {
+    const Json& member = Member(name);
+    if (!member.is_null() && !member.is_object()) RefuseMember(name);
+    return Input(member);
+}
+
+Json Call::Page(const Json& items) const {
+    const auto total = static_cast<int64_t>(items.size());
+    const int64_t first = std::min(input.Count("skipCount").value_or(0), total);
+    const int64_t end = std::min(first + input.Count("maxResultCount").value_or(defaultPageSize), total);
+    return {{"totalCount", total}, {"items", Json::array_t(items.begin() + first, items.begin() + end)}};
+}
+
+std::string TimeText(int64_t seconds) {
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}+00:00", fmt::gmtime(static_cast<std::time_t>(seconds)));
+}
+
+std::string NewGuid() { return GuidFromHex(SecureRandomHex(16)); }
+
+}  // namespace server

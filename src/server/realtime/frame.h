@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+/// What a frame on the TCP link means.
+enum class FrameHead : uint16_t {
+    Connection = 1,
+    ErrorTcpAuth = 2,
+    SecureKeyCreated = 3,
+    StartGame = 5,
+    EndGame = 6,
+    JoinScene = 7,
+    LeaveScene = 8,
+    LogEvent = 9,
+};
+
+/// A realtime frame: head, user id and key in 38 little-endian bytes, then text.
+struct Frame {
+    static constexpr size_t keySize = 32;
+    static constexpr size_t headerSize = 6 + keySize;
+
+    /// None when the bytes are shorter than a header.
+    static std::optional<Frame> Decode(std::string_view bytes);
+    std::string Encode() const;
+
+    FrameHead head{};
+    int32_t userId = 0;
+    std::string key, payload;
+};
+
+/// Cuts a TCP stream into frames, which carry neither length nor terminator.
+class FrameSplitter {
+public:
+    /// Returns the frames that the bytes of one read complete.
+    std::vector<Frame> Feed(std::string_view bytes);
+    /// The peer has sent more than any frame holds without finishing one.
+    bool IsOverrun() const;
+
+private:
+    std::string pending;
+};
+
+}  // namespace server

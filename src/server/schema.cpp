@@ -1,0 +1,44 @@
+#include "server/schema.h"
+
+#include "server/database.h"
+
+namespace server {
+
+int64_t PrepareSchema(Database& database, int64_t now) {
+    // Times are seconds since 1970, UTC. Credentials and tokens are only ever stored as SHA-256 digests.
+    database.RunScript(R"(
+        BEGIN;
+        CREATE TABLE IF NOT EXISTS origin (id INTEGER PRIMARY KEY, time INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS users (
+            id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, state TEXT, push_digest TEXT UNIQUE);
+        CREATE TABLE IF NOT EXISTS identities (
+            provider TEXT, digest TEXT, user INTEGER NOT NULL REFERENCES users,
+            PRIMARY KEY (provider, digest), UNIQUE (provider, user));
+        CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users);
+        CREATE TABLE IF NOT EXISTS scores (
+            board TEXT, user INTEGER REFERENCES users, alias TEXT NOT NULL, score INTEGER NOT NULL,
+            country TEXT NOT NULL, wins INTEGER, xp INTEGER, kills INTEGER, stars INTEGER, PRIMARY KEY (board, user));
+        CREATE TABLE IF NOT EXISTS messages (
+            user INTEGER REFERENCES users, id TEXT, type INTEGER, title TEXT, subtitle TEXT, description TEXT,
+            sender TEXT, reward TEXT, time INTEGER, read INTEGER DEFAULT 0, claimed INTEGER DEFAULT 0,
+            deleted INTEGER DEFAULT 0, PRIMARY KEY (user, id));
+        CREATE TABLE IF NOT EXISTS tickets (
+            id TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users, title TEXT, description TEXT,
+            closed INTEGER DEFAULT 0);
+        CREATE TABLE IF NOT EXISTS friend_requests (
+            id TEXT PRIMARY KEY, asker INTEGER REFERENCES users, friend INTEGER REFERENCES users,
+            friend_social_id TEXT, title TEXT, description TEXT, open INTEGER DEFAULT 1);
+        CREATE TABLE IF NOT EXISTS pushes (id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT);
+        CREATE TABLE IF NOT EXISTS share_links (token TEXT PRIMARY KEY, user INTEGER REFERENCES users);
+        CREATE TABLE IF NOT EXISTS loot_boxes (
+            user INTEGER REFERENCES users, box INTEGER, opened INTEGER NOT NULL, gained INTEGER NOT NULL,
+            PRIMARY KEY (user, box));
+        CREATE TABLE IF NOT EXISTS reports (
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER);
+        COMMIT;
+    )");
+    database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});
+    return database.First("SELECT time FROM origin").value().Integer(0);
+}
+
+}  // namespace server

@@ -1,0 +1,45 @@
+#include "server/store.h"
+
+#include "engine/base/digest.h"
+#include "server/schema.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t reportsKept = 10'000;
+
+std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder / "backend.sqlite";
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now)
+    : database(DatabaseFileIn(folder)),
+      seed(std::move(seed)),
+      now(std::move(now)),
+      createdAt(PrepareSchema(database, this->now())) {}
+
+void Store::Transact(const std::function<void()>& work) {
+    const std::lock_guard lock(mutex);
+    Database::Transaction transaction(database);
+    work();
+    transaction.Commit();
+}
+
+std::optional<int64_t> Store::UserOfToken(const std::string& token) {
+    const auto row = database.First("SELECT user FROM tokens WHERE digest = ?", {Sha256Hex(token)});
+    return row ? std::optional(row->Integer(0)) : std::nullopt;
+}
+
+int64_t Store::KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body) {
+    const auto added = database.First("INSERT INTO reports (user, kind, body, time) VALUES (?, ?, ?, ?) RETURNING id",
+                                      {user ? Cell(*user) : Cell(), kind, body, now()});
+    const int64_t id = added.value().Integer(0);
+    database.Run("DELETE FROM reports WHERE id <= ?", {id - reportsKept});
+    return id;
+}
+
+}  // namespace server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "server/database.h"
+#include "server/seed.h"
+
+namespace server {
+
+/// Seconds since 1970, UTC; called from the listeners' threads.
+using TimeSource = std::function<int64_t()>;
+
+/// Everything that the backend knows, shared by its listeners.
+class Store {
+public:
+    Store(const std::filesystem::path& folder, Seed seed, TimeSource now);
+
+    /// Runs `work` alone and as one transaction; the members below may only be used inside it.
+    void Transact(const std::function<void()>& work);
+
+    std::optional<int64_t> UserOfToken(const std::string& token);
+    /// Keeps an analysis record or realtime event, forgetting the oldest ones.
+    int64_t KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body);
+
+    Database database;
+    const Seed seed;
+    const TimeSource now;
+    const int64_t createdAt;
+
+private:
+    std::mutex mutex;
+};
+
+}  // namespace server

@@ -1,0 +1,187 @@
+#include "server/api.h"
+
+#include <gtest/gtest.h>
+
+#include "apps/common/folders.h"
+#include "engine/base/digest.h"
+#include "server/operations/call.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t hour = 3600;
+
+class ApiTest : public testing::Test {
+protected:
+    ApiTest() { Restart(); }
+
+    void Restart() {
+        Seed seed;
+        seed.rivals = {{"Ace", "us", 500, 50}, {"Fox", "de", 100, 10}};
+        seed.event = EventPlan{"Storm", "MEvent", "gem*9/gem*1", 0, 24, 48};
+        seed.messages = {{"welcome", InboxMessage::Kind::Reward, "Hello", "", "", "", "coin*5"}};
+        seed.lootBoxes = {{"Crate", "", "Tokens", 5, 60, 8}};
+        store.emplace(folder.Path(), seed, [this] { return now; });
+    }
+
+    /// Without a body it is a GET; the path is relative to the application services unless it begins with a slash.
+    Reply Send(const std::string& token, const std::string& path, const std::string& body = "",
+               const std::map<std::string, std::string>& query = {}) {
+        return Api(*store, "game")
+            .Handle({body.empty() ? "GET" : "POST", path.starts_with('/') ? path : "/api/services/app/" + path,
+                     "Bearer " + token, gameId, body, query});
+    }
+
+    Json Ask(const std::string& token, const std::string& path, const std::string& body = "",
+             const std::map<std::string, std::string>& query = {}) {
+        const Reply reply = Send(token, path, body, query);
+        EXPECT_EQ(reply.status, 200) << path << ": " << reply.body;
+        return Json::parse(reply.body).at("result");
+    }
+
+    std::string Guest(const std::string& device) {
+        return Ask("", "/api/TokenAuth/GuestAuthenticate", Json{{"uniqueId", device}}.dump()).at("accessToken");
+    }
+
+    std::string Social(const std::string& device, const std::string& credential) {
+        const Json record = {{"uniqueId", device}, {"token", credential}};
+        return Ask("", "/api/TokenAuth/AuthenticateFacebook", record.dump()).at("accessToken");
+    }
+
+    Json User(const std::string& token) { return Ask(token, "Session/GetCurrentLoginInformations").at("user"); }
+
+    static std::string Listing(const Json& board) {
+        std::string text;
+        for (const Json& row : board)
+            text += row.at("order").dump() + row.at("alias").get<std::string>() + row.at("score").dump() + " ";
+        return text;
+    }
+
+    TemporaryFolder folder;
+    int64_t now = 1'800'000'000;
+    std::string gameId = "game";
+    std::optional<Store> store;
+};
+
+TEST_F(ApiTest, ADeviceKeepsItsGuestAndTokensSurviveARestartWithoutBeingStored) {
+    const std::string token = Guest("one");
+    Ask(token, "UserClient/SetUserName", R"({"userName":"x'); DROP TABLE users; --"})");
+    Restart();
+    EXPECT_EQ(User(token).at("name"), "x'); DROP TABLE users; --");
+    EXPECT_EQ(User(Guest("one")).at("id"), User(token).at("id"));
+    EXPECT_NE(User(Guest("two")).at("id"), User(token).at("id"));
+    EXPECT_FALSE(store->database.First("SELECT 1 FROM tokens WHERE digest = ?", {token}));
+}
+
+TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {
+    const std::string token = Guest("one");
+    EXPECT_EQ(Send("", "UserStateClient/Get").status, 401);
+    EXPECT_EQ(Send(Sha256Hex(token), "UserStateClient/Get").status, 401);
+    EXPECT_EQ(Send(token, "UserStateClient/Get").status, 404);
+    EXPECT_EQ(Send(token, "/push/messages", "{}").status, 401);
+    for (const std::string& body :
+         {std::string("{"), std::string("[]"), std::string(R"({"score":"many"})"), std::string(R"({"score":-1})"),
+          std::string(R"({"alias":7})"), R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}) {
+        const Reply reply = Send(token, "LeaderBoardClient/SaveRecord", body);
+        EXPECT_EQ(reply.status, 400) << body.substr(0, 20);
+        EXPECT_TRUE(Json::parse(reply.body).at("error").at("message").is_string());
+    }
+    gameId = "another game";
+    EXPECT_EQ(Send(token, "SupportClient/GetAll").status, 401);
+}
+
+TEST_F(ApiTest, OnePlayerCannotReadOrChangeAnothersStateInboxOrTickets) {
+    const std::string alice = Guest("alice"), bob = Guest("bob");
+    Ask(alice, "UserStateClient/CreateOrUpdate", R"({"state":"\ufeff{}"})");
+    Ask(alice, "NotificationClient/GetAll");
+    const Json ticket = Ask(alice, "SupportClient/Create", R"({"title":null,"description":"Help"})");
+
+    EXPECT_EQ(Send(bob, "UserStateClient/Get").status, 404);
+    Ask(bob, "UserStateClient/CreateOrUpdate", R"({"state":"bob","userId":1001})");
+    Ask(bob, "NotificationClient/GetAll");
+    Ask(bob, "NotificationClient/UpdateNotificationStatus", R"({"id":"welcome","isDelete":true})");
+    EXPECT_EQ(Ask(bob, "NotificationClient/GetAll").at("totalCount"), 0);
+    EXPECT_EQ(Ask(bob, "SupportClient/GetAll").at("totalCount"), 0);
+    EXPECT_EQ(Send(bob, "SupportClient/CloseSupport", Json{{"id", ticket.at("id")}}.dump()).status, 404);
+
+    EXPECT_EQ(Ask(alice, "UserStateClient/Get").at("state"), "\uFEFF{}");
+    EXPECT_EQ(Ask(alice, "NotificationClient/GetAll").at("totalCount"), 1);
+    EXPECT_EQ(Ask(alice, "SupportClient/GetAll").at("items").at(0).at("isClosed"), false);
+}
+
+TEST_F(ApiTest, ASocialAccountAdoptsTheGuestAndShowsItsSaveOnlyToItsCredential) {
+    const std::string guest = Guest("phone");
+    Ask(guest, "UserStateClient/CreateOrUpdate", R"({"state":"progress"})");
+    EXPECT_EQ(User(Social("phone", "secret")).at("id"), User(guest).at("id"));
+
+    const std::string tablet = Guest("tablet");
+    const auto check = [&](const std::string& credential, const std::string& kind) {
+        return Ask(tablet, "/api/TokenAuth/CheckSocialData", "", {{"token", credential}, {"socialLoginType", kind}})
+            .at("state");
+    };
+    EXPECT_EQ(check("secret", "0"), "progress");
+    EXPECT_EQ(check("secret", "1"), nullptr);
+    EXPECT_EQ(check("guess", "0"), nullptr);
+    EXPECT_EQ(Ask(Social("tablet", "secret"), "UserStateClient/Get").at("state"), "progress");
+    EXPECT_NE(User(Social("phone", "someone else")).at("id"), User(guest).at("id"));
+}
+
+TEST_F(ApiTest, BoardsAddGainsAndEndInSpareRows) {
+    const std::string token = Guest("one");
+    EXPECT_EQ(Listing(Ask(token, "LeaderBoardClient/CurrentLeaderBoard")), "1Ace500 2Fox100 00 00 ");
+    for (int i = 0; i < 2; ++i)
+        Ask(token, "LeaderBoardClient/SaveRecord", R"({"alias":"Me","score":80,"countryCode":"us"})");
+    EXPECT_EQ(Listing(Ask(token, "LeaderBoardClient/CurrentLeaderBoard")), "1Ace500 2Me160 3Fox100 2Me160 2Me160 ");
+    EXPECT_EQ(Listing(Ask(token, "LeaderBoardClient/GetCurrentLeaderBoardByCountry")), "1Ace500 2Me160 2Me160 2Me160 ");
+}
+
+TEST_F(ApiTest, AnEventKeepsTotalsEndsWithAPrizeAndComesRoundAgain) {
+    const std::string token = Guest("one");
+    const Json event = Ask("", "EventClient/GetActiveEvent");
+    EXPECT_EQ(event.at("EndDate"), "2027-01-16T08:00:00+00:00");
+    for (int total : {20, 30})
+        Ask(token, "LeaderBoardClient/SaveEventRecord", Json{{"alias", "Me"}, {"score", total}}.dump());
+    EXPECT_EQ(Listing(Ask(token, "LeaderBoardClient/GetLeaderBoardByEventId", "", {{"EventId", event.at("Id")}})),
+              "1Ace50 2Me30 3Fox10 2Me30 ");
+    EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("totalCount"), 1);
+
+    now += 24 * hour;
+    EXPECT_EQ(Ask("", "EventClient/GetActiveEvent"), nullptr);
+    EXPECT_EQ(Send(token, "LeaderBoardClient/SaveEventRecord", R"({"score":99})").status, 409);
+    EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("items").at(0).at("Reward"), "gem*9");
+
+    now += 24 * hour;
+    EXPECT_NE(Ask("", "EventClient/GetActiveEvent").at("Id"), event.at("Id"));
+    EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("totalCount"), 2);
+}
+
+TEST_F(ApiTest, AFriendRequestIsPushedAndOnlyThatFriendAnswersItOnce) {
+    const std::string asker = Social("a", "asker"), giver = Social("b", "giver");
+    Ask(asker, "PushTokenClient/CreateOrUpdate", R"({"token":"push-a"})");
+    Ask(giver, "PushTokenClient/CreateOrUpdate", R"({"token":"push-b"})");
+    Ask(asker, "AskFriendClient/AskFriendEnergy", Json{{"toUserFacebookId", Sha256Hex("giver").substr(0, 16)}}.dump());
+
+    const Json push = Ask("push-b", "/push/messages", "{}").at(0);
+    EXPECT_EQ(push.at("notification_type"), "ask_energy");
+    EXPECT_TRUE(Ask("push-b", "/push/messages", "{}").empty());
+
+    const std::string answer = Json{{"id", push.at("id")}}.dump();
+    EXPECT_EQ(Send(asker, "AskFriendClient/EarnFriendEnergy", answer).status, 404);
+    Ask(giver, "AskFriendClient/EarnFriendEnergy", answer);
+    EXPECT_EQ(Send(giver, "AskFriendClient/EarnFriendEnergy", answer).status, 404);
+    EXPECT_EQ(Ask("push-a", "/push/messages", "{}").at(0).at("notification_type"), "earn_energy");
+}
+
+TEST_F(ApiTest, ALootBoxOpensAtIntervalsOrAtAPrice) {
+    const std::string token = Guest("one"), box = R"({"id":1})";
+    EXPECT_EQ(Ask(token, "LootBoxClient/OpenLootBox", box).at(0).at("amount"), 5);
+    EXPECT_EQ(Send(token, "LootBoxClient/OpenLootBox", box).status, 409);
+    EXPECT_EQ(Send(token, "LootBoxClient/OpenNowLootBox", box).status, 409);
+    now += hour;
+    Ask(token, "LootBoxClient/OpenLootBox", box);
+    Ask(token, "LootBoxClient/OpenNowLootBox", box);
+    EXPECT_EQ(Ask(token, "UserProductClient/GetAllProducts").at(0).at("amount"), 7);
+}
+
+}  // namespace
+}  // namespace server
