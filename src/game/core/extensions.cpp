@@ -3,6 +3,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/scene/application.h"
+#include "engine/ui/canvas.h"
 
 namespace Utilities::Extensions {
 namespace {
@@ -68,6 +69,12 @@ std::string AddDotsToNumber(std::string_view numberString) {
 bool CalculateRngChange(float percentage) {
     const float draw = Random::Range(0.0f, 100.0f);
     return percentage == 100 || draw < percentage;
+}
+
+bool IsPointerOverUIObject(Ref<Canvas> canvas, Vec2 screenPosition) { return canvas->HitTest(screenPosition); }
+
+bool IsPointerOverUIObject(const std::vector<Ref<Canvas>>& canvases, Vec2 screenPosition) {
+    return std::ranges::any_of(canvases, [&](Ref<Canvas> canvas) { return canvas->HitTest(screenPosition); });
 }
 
 size_t DrawShuffleIndex(size_t count) { return static_cast<size_t>(rng->Range(0, static_cast<int32_t>(count))); }

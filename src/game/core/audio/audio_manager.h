@@ -70,7 +70,7 @@ private:
     void StartMusic(const Clip& music, bool loop);
     void StartAmbience(std::vector<Clip> clips, MixerGroupVolumeNames group, float firstLevel, Vec2 pause);
     Routine RepeatAmbience(Ref<AudioSource> source, std::vector<Clip> clips, Vec2 pause);
-    void StartFade(MixerGroupVolumeNames name, float target, float direction, float duration);
+    void StartFade(MixerGroupVolumeNames name, float target, float duration);
 
     Ref<AudioSource> _musicAudioSource;
     std::vector<ActiveSound> _activeAudio;

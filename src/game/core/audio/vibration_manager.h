@@ -18,6 +18,7 @@ public:
     void UpdateSettings();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     bool vibrationEnabled = false;

@@ -84,7 +84,8 @@ private:
 
     static void AdoptCloudRecord(std::shared_ptr<UI::GameData> record, bool saveToCloud);
     static void ApplyCloudLoadOverrides();
-    static void FetchCloudRecord(CloudDataHandler callback, Owner owner);
+    static void FetchCloudRecord(CloudDataHandler callback);
+    static void ReportCloudLoadFailure(const std::string& message);
 
     static inline PerRun<bool> _checkedForFullDataClear;
     static inline PerRun<bool> _requiresPartialDataClear;

@@ -19,6 +19,8 @@ void Write(std::string_view identifier, Reflection record);
 bool Read(std::string_view identifier, Reflection record);
 /// The same, but an unreadable file is reported and counts as missing; `record` may then be filled in part.
 bool ReadIfSound(std::string_view identifier, Reflection record);
+/// Tells crash reporting, and copies the file aside before anything overwrites it.
+void ReportUnreadable(std::string_view identifier, const std::exception& error);
 void Delete(std::string_view identifier);
 void DeleteAll();
 

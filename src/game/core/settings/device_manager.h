@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
-
-namespace platform {
-enum class Orientation;
-}
+#include "platform/services/device.h"
 
 /// Measures the screen once at launch, sets the frame-rate cap and watches the device turn.
 class DeviceManager : public ScriptableSingleton<DeviceManager> {
@@ -20,7 +17,7 @@ public:
     /// The device turned from one landscape side to the other.
     Event<> DeviceOrientationChanged;
     /// The last landscape orientation seen.
-    platform::Orientation DeviceOrientate{};
+    platform::Device::Orientation DeviceOrientate{};
     std::string DeviceModel;
     /// The long side over the short one, cut to a whole number.
     float DeviceAspectRatio = 0;

@@ -40,6 +40,12 @@ class StatisticsManagerInitData : public Asset {
 
 public:
     std::vector<Managers::StatisticsPair> initialStatisticsList;
+
+private:
+    void OnLoaded() override;
+
+    /// Integers that start at 0, by scope; they join the list when it is loaded.
+    std::map<Managers::StatisticsPair::StatisticsType, std::vector<std::string>> counters;
 };
 
 }  // namespace Assets::Scripts::UI::MainScreen::Shop::Panels

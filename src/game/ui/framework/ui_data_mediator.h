@@ -9,7 +9,10 @@ class Hero;
 }
 struct ProfileData;
 struct TopBarData;
+namespace VeltoHttpService::Velto::LeaderBoarService {
 struct LeaderBoardDto;
+}
+using VeltoHttpService::Velto::LeaderBoarService::LeaderBoardDto;
 
 /// The objectives as their screen lists them.
 struct ObjectiveData {

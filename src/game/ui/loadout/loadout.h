@@ -16,6 +16,8 @@ struct Loadout {
     using WeaponType = Player::WeaponSystem::WeaponItemSystem::WeaponItem::WeaponType;
 
     static inline PerRun<std::shared_ptr<Loadout>> ChosenLoadout;
+    /// Takes the place of the chosen weapon in the next battle only, and is never stored.
+    static inline PerRun<std::optional<int32_t>> LentWeaponID;
     static inline PerRun<Event<std::shared_ptr<Loadout>>> LoadoutSelected;
     static inline PerRun<Event<std::shared_ptr<Loadout>>> LoadoutSettingsChanged;
 

@@ -1,0 +1,3 @@
+#include "game/core/behaviours/help_agent.h"
+
+DEFINE_TYPE(HelpAgent) {}

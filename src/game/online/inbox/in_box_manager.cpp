@@ -1,0 +1,3 @@
+#include "game/online/inbox/in_box_manager.h"
+
+DEFINE_TYPE(InBoxManager) {}
