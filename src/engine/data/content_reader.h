@@ -9,6 +9,10 @@ public:
 
     void Read(Place place, const Value& written);
     void ReadFields(Reflection object, const Value& written);
+    /// The map of fields that a short form stands for.
+    static Value LongForm(const Type& type, const Value& written);
+    /// The type that content names, among those derived from `within`.
+    static const Type& NamedType(const Value& name, const Type& within);
     /// Throws when a required field is empty.
     static void CheckRequired(Reflection object, Location where);
 

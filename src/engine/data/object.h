@@ -107,7 +107,7 @@ public:
     [[noreturn]] void ThrowAbsent(const std::type_info& type) const;
 
 private:
-    friend class Object;
+    friend class ObjectTable;
     struct Slot {
         Object* object;
         uint32_t generation;

@@ -74,7 +74,8 @@ public:
     Value& Append(Value item);
     /// Removes a member and gives it; null when there is none.
     Value Take(std::string_view key);
-    /// Lays `patch` over this value: maps merge member by member, and anything else replaces.
+    /// Lays `patch` over this value. Maps merge by member; anything else replaces, as does a map with `use` or
+    /// `extends`.
     void Merge(Value patch);
 
     /// One line in YAML's flow style, for messages and cache keys.

@@ -24,6 +24,9 @@ struct LaunchOptions {
     bool stepped = true;
     /// The engine alone, for its tests and tools: the launch phases do not run and no scene is loaded.
     bool bare = false;
+
+    /// Reads "1280x720"; false when the text is no such size.
+    [[nodiscard]] bool SetSize(std::string_view text);
 };
 
 /// One run of the game, from launch to quit. There is one at a time, and its end resets all PerRun state.
@@ -45,7 +48,7 @@ public:
 
     /// Repeats are dropped, so no focus-gained comes before a focus-lost.
     void SetFocus(bool hasFocus);
-    void SetPaused(bool paused);
+    void SetPaused(bool value);
     bool HasFocus() const { return focused; }
     bool IsPaused() const { return paused; }
 

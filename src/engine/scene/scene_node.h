@@ -173,6 +173,15 @@ private:
     enum class Reach { Own, Down, Up };
 
     explicit SceneNode(std::string name);
+    static SceneNode& CreateIn(Scene& scene, SceneNode* parent, std::string name);
+    std::vector<std::unique_ptr<SceneNode>>& Siblings() const;
+    /// Moves the node; callbacks are the caller's business.
+    void MoveTo(Scene& newScene, SceneNode* newParent, KeepPose keep);
+    void JoinScene(Scene& newScene);
+    std::unique_ptr<SceneNode> Release();
+    void Release(Component& component);
+    Component& Attach(const Type& type);
+    void FollowActiveFlag();
     Object* First(Filter filter, Reach reach, Inactive inactive) const;
     std::vector<Object*> Every(Filter filter, Reach reach, Inactive inactive) const;
     void Collect(Filter filter, Reach reach, Inactive inactive, std::vector<Object*>& found) const;

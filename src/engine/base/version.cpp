@@ -1,0 +1,3 @@
+#include "engine/base/version.h"
+
+const char* ProgramVersion() { return ASHFALL_VERSION; }
