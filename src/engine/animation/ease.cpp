@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "engine/base/maths.h"
 
 namespace {
-
-constexpr float pi = std::numbers::pi_v<float>;
 
 /// Four parabolas, each a lower hop than the one before.
 float Bounce(float t) {
@@ -24,12 +23,12 @@ float Bounce(float t) {
 
 /// The easing-in form of each family, in the order of the enumeration; the other two forms are its mirror images.
 constexpr std::array<float (*)(float), 7> families{
-    [](float t) { return 1 - std::cos(t * pi / 2); },
+    [](float t) { return 1 - std::cos(t * Pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
-    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / 0.3f); },
+    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / 0.3f); },
     [](float t) { return 1 - Bounce(1 - t); },
 };
 

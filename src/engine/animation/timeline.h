@@ -33,7 +33,6 @@ public:
     bool IsPlaying() const { return playing; }
     float Position() const { return position; }
     float Duration() const;
-    const std::shared_ptr<AnimationClip>& Clip() const { return clip; }
 
     /// Raised on reaching the end.
     Binding<> onFinished;

@@ -7,7 +7,7 @@ class SoundClip;
 /// Mono samples between -1 and 1.
 using Samples = std::vector<float>;
 
-constexpr int soundSampleRate = 32000;
+constexpr int SoundSampleRate = 32000;
 
 /// Turns a clip's recipe into samples; the same recipe always gives the same samples.
 Samples Synthesise(const SoundClip& clip);

@@ -1,8 +1,16 @@
+#include "engine/scene/pose_changes.h"
 #include "engine/scene/scene_node.h"
+
+namespace {
+uint64_t poseChanges = 0;
+}
+
+uint64_t PoseChanges() { return poseChanges; }
 
 void SceneNode::MarkStale() {
     // The children of a stale node are stale already.
     if (std::exchange(stale, true)) return;
+    ++poseChanges;
     for (const auto& child : children) child->MarkStale();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/vector.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+/// The exact height of walkable triangles, which the navigation mesh only approximates in voxels.
+class GroundHeights {
+public:
+    void Add(const std::array<Vec3, 3>& triangle);
+
+    /// The point put on the highest ground within a step of it; unchanged when there is none.
+    Vec3 Settle(Vec3 point) const;
+
+private:
+    std::vector<std::array<Vec3, 3>> triangles;
+    std::unordered_map<int64_t, std::vector<uint32_t>> cells;
+};

@@ -1,0 +1,205 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/bullet_maths.h"
+#include "engine/physics/collider_shape.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/phase.h"
+#include "engine/scene/pose_changes.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+constexpr float SquaredScaleTolerance = 1e-6f;
+constexpr int AfterOtherHooks = 1000;
+
+struct NearbyVolumes : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (Volume* volume = Volume::Of(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+            found.push_back(volume);
+        return true;
+    }
+
+    std::vector<Volume*> found;
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        found = found || point.getDistance() <= m_closestDistanceThreshold;
+        return 0;
+    }
+
+    bool found = false;
+};
+
+uint64_t SerialOf(const std::unique_ptr<Volume>& volume) { return volume->serial; }
+
+}  // namespace
+
+constinit PerRun<PhysicsWorld> PhysicsWorld::Current;
+
+PhysicsWorld::PhysicsWorld() : settings(Assets::Load<PhysicsSettings>("Physics")) {
+    if (!settings) settings = std::make_shared<PhysicsSettings>();
+    library.setGravity({0, 0, 0});
+    library.setForceUpdateAllAabbs(false);
+    // Pairs matter only to bodies, so they are sought in a step and not whenever a collider moves.
+    broadphase.m_deferedcollide = true;
+    Scenes::Loaded->Subscribe(WholeRun(), [this] {
+        for (const auto& volume : volumes) volume->isScenery = volume->isScenery || volume->isNew;
+    });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    bodies.clear();
+    for (const auto& volume : volumes)
+        if (volume->shape) library.removeCollisionObject(&volume->object);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    Volume& volume = *volumes.emplace_back(std::make_unique<Volume>());
+    volume.serial = ++lastSerial;
+    volume.collider = &collider;
+    volume.node = collider.Node();
+    volume.isTrigger = collider.isTrigger;
+    volume.object.setUserPointer(&volume);
+    volume.object.setFriction(1);
+    volume.object.forceActivationState(ISLAND_SLEEPING);
+    volumeOfCollider[collider.Id().Bits()] = &volume;
+    synchronisedPoses.reset();
+    hasUnseenVolumes = true;
+}
+
+void PhysicsWorld::Remove(const Collider& collider) {
+    Volume* volume = Find(collider);
+    if (!volume) return;
+    if (volume->shape) library.removeCollisionObject(&volume->object);
+    volumeOfCollider.erase(collider.Id().Bits());
+    volumes.erase(std::ranges::lower_bound(volumes, volume->serial, {}, SerialOf));
+}
+
+void PhysicsWorld::Invalidate(const Collider& collider) {
+    Volume* volume = Find(collider);
+    if (!volume) return;
+    volume->isTrigger = collider.isTrigger;
+    volume->needsShape = true;
+    synchronisedPoses.reset();
+}
+
+void PhysicsWorld::Add(RigidBody& body) { bodies.push_back(std::make_unique<SimulatedBody>(*this, body)); }
+
+void PhysicsWorld::Remove(const RigidBody& body) {
+    std::erase_if(bodies, [&](const auto& simulated) { return simulated->Is(body); });
+}
+
+Volume* PhysicsWorld::Find(const Collider& collider) {
+    const auto found = volumeOfCollider.find(collider.Id().Bits());
+    return found == volumeOfCollider.end() ? nullptr : found->second;
+}
+
+Volume* PhysicsWorld::Find(uint64_t serial) {
+    const auto found = std::ranges::lower_bound(volumes, serial, {}, SerialOf);
+    return found != volumes.end() && (*found)->serial == serial ? found->get() : nullptr;
+}
+
+void PhysicsWorld::Synchronise() {
+    if (synchronisedPoses == PoseChanges()) return;
+    for (const auto& volume : volumes)
+        if (volume->needsShape || volume->poseVersion != volume->node->PoseVersion()) Place(*volume);
+    synchronisedPoses = PoseChanges();
+}
+
+void PhysicsWorld::Place(Volume& volume) {
+    const SceneNode& node = *volume.node;
+    const btTransform pose = ToBullet(node.PointToWorld(volume.collider->center), node.WorldRotation());
+    volume.poseVersion = node.PoseVersion();
+    const bool moved = !(pose == volume.object.getWorldTransform());
+    volume.movedSinceStep = volume.movedSinceStep || moved;
+    volume.object.setWorldTransform(pose);
+    if (volume.needsShape || SquaredDistance(node.WorldScale(), volume.scale) > SquaredScaleTolerance) {
+        Reshape(volume);
+    } else if (volume.shape && moved) {
+        library.updateSingleAabb(&volume.object);
+    }
+}
+
+void PhysicsWorld::Reshape(Volume& volume) {
+    if (volume.shape) library.removeCollisionObject(&volume.object);
+    volume.scale = volume.node->WorldScale();
+    volume.shape = MakeShape(*volume.collider, volume.scale);
+    volume.needsShape = false;
+    volume.movedSinceStep = true;
+    if (!volume.shape) return;
+    volume.object.setCollisionShape(volume.shape.get());
+    library.addCollisionObject(&volume.object, volume.isTrigger || volume.collider->Body() ? Passable : Obstacles,
+                               Bodies);
+}
+
+/// A projectile is aimed after it is enabled, so its way begins where the code that launched it has left it.
+void PhysicsWorld::NoteSweepStarts() {
+    if (!std::exchange(hasUnseenVolumes, false)) return;
+    for (const auto& volume : volumes)
+        if (!volume->sweepStart) volume->sweepStart = volume->collider->WorldCenter();
+}
+
+void PhysicsWorld::Step() {
+    secondsSinceStep -= Time::PhysicsStep;
+    NoteSweepStarts();
+    Synchronise();
+    Simulate();
+    Synchronise();
+    contacts.Detect(*this);
+    ForgetMoves();
+    contacts.Deliver(*this);
+}
+
+void PhysicsWorld::Simulate() {
+    for (const auto& body : bodies) body->BeforeStep();
+    if (std::ranges::none_of(bodies, &SimulatedBody::IsDynamic)) return;
+    library.stepSimulation(Time::PhysicsStep, 0);
+    for (const auto& body : bodies) body->AfterStep();
+}
+
+void PhysicsWorld::ForgetMoves() {
+    for (const auto& volume : volumes) {
+        if (volume->movedSinceStep && !volume->isNew) {
+            volume->isScenery = false;
+            // What moves without a body would be an immovable wall: a walker must not stop a truck.
+            if (volume->shape) volume->object.getBroadphaseHandle()->m_collisionFilterGroup = Passable;
+        }
+        volume->sweepStart = FromBullet(volume->object.getWorldTransform().getOrigin());
+        volume->isNew = volume->movedSinceStep = false;
+    }
+}
+
+void PhysicsWorld::ShowBodies(float frameSeconds) {
+    secondsSinceStep = Clamp(secondsSinceStep + frameSeconds, 0.0f, Time::PhysicsStep);
+    for (const auto& body : bodies) body->Show(secondsSinceStep);
+}
+
+std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high) {
+    NearbyVolumes nearby;
+    broadphase.aabbTest(low, high, nearby);
+    std::ranges::sort(nearby.found, {}, &Volume::serial);
+    return std::move(nearby.found);
+}
+
+bool PhysicsWorld::AreTouching(btCollisionObject& a, btCollisionObject& b, float slack) {
+    AnyContact contact;
+    contact.m_closestDistanceThreshold = slack;
+    library.contactPairTest(&a, &b, contact);
+    return contact.found;
+}
+
+ON_PHASE(Physics) {
+    if (PhysicsWorld::Current.Exists()) PhysicsWorld::Current->Step();
+}
+
+ON_PHASE(Services, AfterOtherHooks) {
+    if (PhysicsWorld::Current.Exists()) PhysicsWorld::Current->NoteSweepStarts();
+}
+
+ON_PHASE(Pointer, AfterOtherHooks) {
+    if (!PhysicsWorld::Current.Exists()) return;
+    PhysicsWorld::Current->NoteSweepStarts();
+    PhysicsWorld::Current->ShowBodies(Time::Delta());
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/simulated_body.h"
+
+/// An enabled collider as the library knows it.
+struct Volume {
+    /// Counts up with every enabling, so a pooled object comes back as another volume.
+    uint64_t serial = 0;
+    Ref<Collider> collider;
+    Ref<SceneNode> node;
+    Ref<RigidBody> body;
+    bool isTrigger = false;
+
+    btCollisionObject object;
+    std::shared_ptr<btCollisionShape> shape;
+    Vec3 scale;
+    uint32_t poseVersion = 0;
+    bool needsShape = true;
+
+    /// Where it stood at the last physics step, or else soon after it was enabled.
+    std::optional<Vec3> sweepStart;
+    bool isNew = true;
+    bool movedSinceStep = true;
+    /// It came with its scene and has not moved.
+    bool isScenery = false;
+
+    /// Listeners are sought again when the number of components changes.
+    int32_t searchedComponents = 0;
+    bool hasListeners = false;
+
+    /// Null for the object of a whole body.
+    static Volume* Of(const btCollisionObject* object) { return static_cast<Volume*>(object->getUserPointer()); }
+};
+
+/// The one world of the physics library, and the colliders and bodies in it.
+class PhysicsWorld {
+public:
+    /// The library's filter groups. It only resolves Bodies against Bodies and Obstacles.
+    enum Group { Bodies = 1, Obstacles = 2, Passable = 4 };
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    static PerRun<PhysicsWorld> Current;
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Invalidate(const Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(const RigidBody& body);
+    Volume* Find(const Collider& collider);
+    Volume* Find(uint64_t serial);
+
+    /// Brings every volume to where its node is.
+    void Synchronise();
+    void NoteSweepStarts();
+    void Step();
+    /// Shows the bodies where they are between two steps.
+    void ShowBodies(float frameSeconds);
+
+    /// In the order of their serials; the caller synchronises first.
+    std::vector<Volume*> VolumesNear(const btVector3& low, const btVector3& high);
+    bool AreTouching(btCollisionObject& a, btCollisionObject& b, float slack = 0);
+
+    btDiscreteDynamicsWorld& Library() { return library; }
+    const PhysicsSettings& Settings() const { return *settings; }
+    const std::vector<std::unique_ptr<Volume>>& Volumes() const { return volumes; }
+
+private:
+    void Place(Volume& volume);
+    void Reshape(Volume& volume);
+    void Simulate();
+    void ForgetMoves();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld library{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::shared_ptr<PhysicsSettings> settings;
+    std::vector<std::unique_ptr<Volume>> volumes;
+    std::unordered_map<uint64_t, Volume*> volumeOfCollider;
+    std::vector<std::unique_ptr<SimulatedBody>> bodies;
+    ContactTracker contacts;
+    uint64_t lastSerial = 0;
+    std::optional<uint64_t> synchronisedPoses;
+    bool hasUnseenVolumes = false;
+    float secondsSinceStep = 0;
+};
