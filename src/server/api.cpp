@@ -16,7 +16,7 @@ struct Route {
     Access access = Access::AccessToken;
 };
 
-constexpr Route routes[] = {
+constexpr Route Routes[] = {
     {"POST", "/api/TokenAuth/GuestAuthenticate", SignInGuest, Access::Open},
     {"POST", "/api/TokenAuth/AuthenticateFacebook", SignInFacebook, Access::Open},
     {"POST", "/api/TokenAuth/AuthenticateApple", SignInApple, Access::Open},
@@ -54,12 +54,12 @@ constexpr Route routes[] = {
     {"GET", "/content/catalogue", GetCatalogue, Access::Open},
 };
 
-constexpr std::string_view packsPath = "/content/packs/";
+constexpr std::string_view PacksPath = "/content/packs/";
 
 std::string Write(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 const Route& FindRoute(const Request& request) {
-    for (const Route& route : routes)
+    for (const Route& route : Routes)
         if (route.path == request.path && route.method == request.method) return route;
     throw Refusal(404, "No such operation");
 }
@@ -104,8 +104,8 @@ Reply Api::Handle(const Request& request) const {
 }
 
 Reply Api::Dispatch(const Request& request) const {
-    if (request.method == "GET" && request.path.starts_with(packsPath))
-        return ServePack(store.seed, std::string_view(request.path).substr(packsPath.size()));
+    if (request.method == "GET" && request.path.starts_with(PacksPath))
+        return ServePack(store.seed, std::string_view(request.path).substr(PacksPath.size()));
 
     const Route& route = FindRoute(request);
     if (route.access == Access::AccessToken && request.gameId != gameId) throw Refusal(401, "Unknown game");

@@ -7,6 +7,9 @@
 namespace server {
 namespace {
 
+// A game and a standalone backend may be given the same folder.
+constexpr int BusyMilliseconds = 2000;
+
 int Bind(sqlite3_stmt* statement, int index, const Cell& cell) {
     if (const auto* number = std::get_if<int64_t>(&cell)) return sqlite3_bind_int64(statement, index, *number);
     if (const auto* text = std::get_if<std::string>(&cell))
@@ -24,7 +27,7 @@ Cell ReadCell(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Transaction::Transaction(Database& database) : database(database) { database.RunScript("BEGIN"); }
+Database::Transaction::Transaction(Database& database) : database(database) { database.RunScript("BEGIN IMMEDIATE"); }
 
 Database::Transaction::~Transaction() {
     if (!committed) sqlite3_exec(database.connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -40,6 +43,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Check(result);
+    sqlite3_busy_timeout(connection.get(), BusyMilliseconds);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 

@@ -10,8 +10,8 @@
 namespace server {
 namespace {
 
-constexpr size_t maxBodyBytes = 4 << 20;
-constexpr size_t workerThreads = 4;
+constexpr size_t MaxBodyBytes = 4 << 20;
+constexpr size_t WorkerThreads = 4;
 
 std::unique_ptr<httplib::Server> MakeServer(const HttpEndpoint& endpoint) {
     if (endpoint.certificate.empty()) return std::make_unique<httplib::Server>();
@@ -40,7 +40,7 @@ std::optional<std::string> ReadBody(const httplib::Request& request, const httpl
     std::string body;
     const bool complete = read([&body](const char* bytes, size_t size) {
         body.append(bytes, size);
-        return body.size() <= maxBodyBytes;
+        return body.size() <= MaxBodyBytes;
     });
     return complete ? std::optional(std::move(body)) : std::nullopt;
 }
@@ -62,8 +62,8 @@ void AddHandlers(httplib::Server& listener, const Api& api) {
 }
 
 void Configure(httplib::Server& listener) {
-    listener.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-    listener.set_payload_max_length(maxBodyBytes);
+    listener.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    listener.set_payload_max_length(MaxBodyBytes);
     listener.set_keep_alive_max_count(1);
     listener.set_tcp_nodelay(true);
     // The default also sets SO_REUSEPORT, which lets two backends share a port unnoticed.

@@ -6,7 +6,7 @@
 namespace server {
 namespace {
 
-constexpr int64_t reportsKept = 10'000;
+constexpr int64_t ReportsKept = 10'000;
 
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder))
@@ -38,7 +38,7 @@ int64_t Store::KeepReport(std::optional<int64_t> user, const std::string& kind, 
     const auto added = database.First("INSERT INTO reports (user, kind, body, time) VALUES (?, ?, ?, ?) RETURNING id",
                                       {user ? Cell(*user) : Cell(), kind, body, now()});
     const int64_t id = added.value().Integer(0);
-    database.Run("DELETE FROM reports WHERE id <= ?", {id - reportsKept});
+    database.Run("DELETE FROM reports WHERE id <= ?", {id - ReportsKept});
     return id;
 }
 

@@ -23,8 +23,8 @@ WriteSteps StepsTroubledAt(int callNumber, const std::function<int()>& trouble) 
 }
 
 // Open, three writes, sync and rename.
-constexpr int callsPerWrite = 6;
-constexpr const char* newText = "the new file";
+constexpr int CallsPerWrite = 6;
+constexpr const char* NewText = "the new file";
 
 TEST(Files, AFailureAtAnyStepIsReportedAndLeavesOnlyTheOldFile) {
     const TemporaryFolder folder;
@@ -34,23 +34,23 @@ TEST(Files, AFailureAtAnyStepIsReportedAndLeavesOnlyTheOldFile) {
         errno = ENOSPC;
         return -1;
     };
-    for (int step = 0; step < callsPerWrite; ++step) {
-        EXPECT_THROW(WriteFile(file, newText, StepsTroubledAt(step, diskFull)), std::system_error) << step;
+    for (int step = 0; step < CallsPerWrite; ++step) {
+        EXPECT_THROW(WriteFile(file, NewText, StepsTroubledAt(step, diskFull)), std::system_error) << step;
         EXPECT_EQ(ReadFile(file), "old") << step;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << step;
     }
-    WriteFile(file, newText, StepsTroubledAt(callsPerWrite, diskFull));
-    EXPECT_EQ(ReadFile(file), newText);
+    WriteFile(file, NewText, StepsTroubledAt(CallsPerWrite, diskFull));
+    EXPECT_EQ(ReadFile(file), NewText);
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
 }
 
 TEST(Files, StoppingDeadAtAnyStepLeavesTheOldFileAndDoesNotHinderTheNextWrite) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "save";
-    for (int step = 0; step < callsPerWrite; ++step) {
+    for (int step = 0; step < CallsPerWrite; ++step) {
         WriteFile(file, "old");
         const pid_t child = fork();
-        if (child == 0) WriteFile(file, newText, StepsTroubledAt(step, []() -> int { _exit(0); }));
+        if (child == 0) WriteFile(file, NewText, StepsTroubledAt(step, []() -> int { _exit(0); }));
         waitpid(child, nullptr, 0);
         EXPECT_EQ(ReadFile(file), "old") << step;
     }

@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int64_t hour = 3600;
+constexpr int64_t Hour = 3600;
 
 class ApiTest : public testing::Test {
 protected:
@@ -145,12 +145,12 @@ TEST_F(ApiTest, AnEventKeepsTotalsEndsWithAPrizeAndComesRoundAgain) {
               "1Ace50 2Me30 3Fox10 2Me30 ");
     EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("totalCount"), 1);
 
-    now += 24 * hour;
+    now += 24 * Hour;
     EXPECT_EQ(Ask("", "EventClient/GetActiveEvent"), nullptr);
     EXPECT_EQ(Send(token, "LeaderBoardClient/SaveEventRecord", R"({"score":99})").status, 409);
     EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("items").at(0).at("Reward"), "gem*9");
 
-    now += 24 * hour;
+    now += 24 * Hour;
     EXPECT_NE(Ask("", "EventClient/GetActiveEvent").at("Id"), event.at("Id"));
     EXPECT_EQ(Ask(token, "NotificationClient/GetAll").at("totalCount"), 2);
 }
@@ -177,7 +177,7 @@ TEST_F(ApiTest, ALootBoxOpensAtIntervalsOrAtAPrice) {
     EXPECT_EQ(Ask(token, "LootBoxClient/OpenLootBox", box).at(0).at("amount"), 5);
     EXPECT_EQ(Send(token, "LootBoxClient/OpenLootBox", box).status, 409);
     EXPECT_EQ(Send(token, "LootBoxClient/OpenNowLootBox", box).status, 409);
-    now += hour;
+    now += Hour;
     Ask(token, "LootBoxClient/OpenLootBox", box);
     Ask(token, "LootBoxClient/OpenNowLootBox", box);
     EXPECT_EQ(Ask(token, "UserProductClient/GetAllProducts").at(0).at("amount"), 7);

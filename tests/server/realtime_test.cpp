@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-const std::string applicationKey(Frame::keySize, 'a');
+const std::string applicationKey(Frame::KeySize, 'a');
 
 std::string LogEvent(int32_t user, const std::string& key, const std::string& payload) {
     return Frame{FrameHead::LogEvent, user, key, payload}.Encode();

@@ -15,7 +15,7 @@ namespace {
 using asio::ip::tcp;
 using asio::ip::udp;
 
-constexpr size_t maxDatagramBytes = 65536;
+constexpr size_t MaxDatagramBytes = 65536;
 
 /// A socket that only its own thread touches, so that callers on any thread can wait for it and end each other's waits.
 template <class Socket>
@@ -142,7 +142,7 @@ void UdpSocket::Send(std::string_view bytes) {
 }
 
 std::string UdpSocket::Receive() {
-    std::string bytes(maxDatagramBytes, '\0');
+    std::string bytes(MaxDatagramBytes, '\0');
     auto outcome =
         state->Begin([&](const State::Done& done) { state->socket.async_receive(asio::buffer(bytes), done); });
     bytes.resize(BytesMoved(outcome.get()));

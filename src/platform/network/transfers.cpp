@@ -9,9 +9,9 @@
 namespace platform {
 namespace {
 
-constexpr long receiveBufferBytes = 256 << 10;
+constexpr long ReceiveBufferBytes = 256 << 10;
 // A frame must not be spent on one fast download.
-constexpr int maxPassesPerPump = 16;
+constexpr int MaxPassesPerPump = 16;
 
 void* OpenMulti() {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -42,7 +42,7 @@ struct Transfers::Transfer {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a request waits for its name look-up to end.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_multi_add_handle(multi, easy);
@@ -118,7 +118,7 @@ std::vector<std::pair<Transfers::Id, HttpAnswer>> Transfers::Pump(int waitMillis
     if (running.empty()) return ended;
 
     int unfinished = 1;
-    for (int pass = 0, ready = 1; pass < maxPassesPerPump && unfinished > 0 && ready > 0; ++pass) {
+    for (int pass = 0, ready = 1; pass < MaxPassesPerPump && unfinished > 0 && ready > 0; ++pass) {
         curl_multi_poll(multi.get(), nullptr, 0, pass == 0 ? waitMilliseconds : 0, &ready);
         curl_multi_perform(multi.get(), &unfinished);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/phase.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "platform/network/endpoints.h"
 #include "platform/network/http.h"
 #include "platform/storage/data_folder.h"
@@ -74,7 +75,8 @@ Value Unpack(const std::string& key, const std::string& bytes) {
 }
 
 void Install(const std::string& key, Value scene) {
-    ContentFiles::Add("scenes/" + key, std::move(scene));
+    const std::string shipped = ScenePath(key);
+    ContentFiles::Add(shipped.empty() ? "scenes/" + key : shipped, std::move(scene));
     state->installed.insert(key);
 }
 

@@ -5,11 +5,11 @@ namespace server {
 namespace {
 
 // The ids below the first belong to rivals; the game reports ids as 7-digit floats, hence the last.
-constexpr int64_t firstUserId = 1001;
-constexpr int64_t lastUserId = 9'999'999;
-constexpr size_t tokenBytes = 32;
-constexpr size_t maxCredentialBytes = 4096;
-constexpr size_t maxNameBytes = 64;
+constexpr int64_t FirstUserId = 1001;
+constexpr int64_t LastUserId = 9'999'999;
+constexpr size_t TokenBytes = 32;
+constexpr size_t MaxCredentialBytes = 4096;
+constexpr size_t MaxNameBytes = 64;
 
 std::optional<int64_t> FindAccount(Call& call, const std::string& provider, const std::string& credential) {
     const auto row = call.database.First("SELECT user FROM identities WHERE provider = ? AND digest = ?",
@@ -23,9 +23,9 @@ void LinkAccount(Call& call, const std::string& provider, const std::string& cre
 
 int64_t CreateUser(Call& call) {
     const int64_t id =
-        call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {firstUserId}).value().Integer(0);
-    if (id > lastUserId) throw Refusal(503, "No room for more players");
-    std::string name = call.input.Text("name", maxNameBytes);
+        call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
+    if (id > LastUserId) throw Refusal(503, "No room for more players");
+    std::string name = call.input.Text("name", MaxNameBytes);
     if (name.empty()) name = "Soldier" + std::to_string(id);
     call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
                       {id, name, call.input.Text("countryCode")});
@@ -33,7 +33,7 @@ int64_t CreateUser(Call& call) {
 }
 
 Json IssueToken(Call& call, int64_t user) {
-    const std::string token = SecureRandomHex(tokenBytes);
+    const std::string token = SecureRandomHex(TokenBytes);
     call.database.Run("INSERT INTO tokens VALUES (?, ?)", {Sha256Hex(token), user});
     return {{"accessToken", token},
             {"encryptedAccessToken", nullptr},
@@ -43,7 +43,7 @@ Json IssueToken(Call& call, int64_t user) {
 
 /// A new social account adopts the device's guest, so that the player keeps board places and inbox.
 Json SignInSocial(Call& call, const std::string& provider) {
-    const std::string credential = call.input.RequiredText("token", maxCredentialBytes);
+    const std::string credential = call.input.RequiredText("token", MaxCredentialBytes);
     const std::optional<int64_t> guest = FindAccount(call, "guest", call.input.Text("uniqueId"));
     std::optional<int64_t> user = FindAccount(call, provider, credential);
     if (!user) {
@@ -80,7 +80,7 @@ Json CheckSocialData(Call& call) {
     const int64_t kind = call.input.Count("socialLoginType").value_or(0);
     if (kind >= std::ssize(providers)) throw Refusal(400, "Unknown kind of social account");
 
-    const auto owner = FindAccount(call, providers.at(kind), call.input.RequiredText("token", maxCredentialBytes));
+    const auto owner = FindAccount(call, providers.at(kind), call.input.RequiredText("token", MaxCredentialBytes));
     const auto saved =
         call.database.First("SELECT name, state FROM users WHERE id = ? AND state NOT NULL", {owner.value_or(0)});
     if (!saved) return {{"isDataAvaliable", false}, {"socialUserName", nullptr}, {"state", nullptr}};
@@ -99,7 +99,7 @@ Json GetSession(Call& call) {
 }
 
 Json SetUserName(Call& call) {
-    const std::string name = call.input.RequiredText("userName", maxNameBytes);
+    const std::string name = call.input.RequiredText("userName", MaxNameBytes);
     call.database.Run("UPDATE users SET name = ? WHERE id = ?", {name, call.user});
     call.database.Run("UPDATE scores SET alias = ? WHERE user = ?", {name, call.user});
     return {{"userName", name}};

@@ -8,14 +8,14 @@
 namespace server {
 namespace {
 
-constexpr int64_t secondsPerHour = 3600;
-constexpr int64_t firstRivalId = 101;
-constexpr size_t maxAliasBytes = 64;
-constexpr const char* mainBoard = "main";
+constexpr int64_t SecondsPerHour = 3600;
+constexpr int64_t FirstRivalId = 101;
+constexpr size_t MaxAliasBytes = 64;
+constexpr const char* MainBoard = "main";
 
 // The game never lists the last rows of an answer, so each board is followed by that many spare ones.
-constexpr int mainBoardSpareRows = 2;
-constexpr int eventBoardSpareRows = 1;
+constexpr int MainBoardSpareRows = 2;
+constexpr int EventBoardSpareRows = 1;
 
 /// One running of the timed event; its id also names its board.
 struct EventRound {
@@ -25,14 +25,14 @@ struct EventRound {
 
 EventRound RoundNumber(const Store& store, int64_t number) {
     const EventPlan& plan = store.seed.event.value();
-    const int64_t start = store.createdAt + (plan.startsAfterHours + number * plan.repeatsEveryHours) * secondsPerHour;
+    const int64_t start = store.createdAt + (plan.startsAfterHours + number * plan.repeatsEveryHours) * SecondsPerHour;
     // The game resets a player's event score when the name changes.
     const std::string name = number == 0 ? plan.name : fmt::format("{} {}", plan.name, number + 1);
-    return {GuidFromHex(Sha256Hex(name)), name, start, start + plan.lastsHours * secondsPerHour};
+    return {GuidFromHex(Sha256Hex(name)), name, start, start + plan.lastsHours * SecondsPerHour};
 }
 
 int64_t LatestRoundNumber(const Store& store) {
-    const int64_t period = store.seed.event.value().repeatsEveryHours * secondsPerHour;
+    const int64_t period = store.seed.event.value().repeatsEveryHours * SecondsPerHour;
     return period > 0 ? std::max<int64_t>(0, (store.now() - RoundNumber(store, 0).start) / period) : 0;
 }
 
@@ -54,11 +54,11 @@ Json Totals(int64_t wins, int64_t xp, int64_t kills, int64_t stars) {
 /// Rivals and players together, best first and numbered from 1.
 Json::array_t RankedRows(Call& call, const std::string& board, const std::optional<std::string>& country = {}) {
     Json::array_t rows;
-    int64_t rivalId = firstRivalId;
+    int64_t rivalId = FirstRivalId;
     for (const Rival& rival : call.store.seed.rivals) {
         const int64_t id = rivalId++;
         if (country && rival.country != *country) continue;
-        rows.push_back(BoardRow(rival.name, id, board == mainBoard ? rival.score : rival.eventScore,
+        rows.push_back(BoardRow(rival.name, id, board == MainBoard ? rival.score : rival.eventScore,
                                 Totals(rival.wins, rival.score, rival.kills, rival.stars)));
     }
     for (const Row& row : call.database.Run("SELECT alias, user, score, wins, xp, kills, stars FROM scores "
@@ -89,7 +89,7 @@ Json SaveScore(Call& call, const std::string& board, int64_t score) {
     call.database.Run(
         "INSERT OR REPLACE INTO scores SELECT ?, id, ifnull(nullif(?, ''), name), ?, ifnull(nullif(?, ''), country), "
         "?, ?, ?, ? FROM users WHERE id = ?",
-        {board, call.input.Text("alias", maxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
+        {board, call.input.Text("alias", MaxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
          total("TotalXp"), total("TotalKill"), total("TotalStars"), call.user});
     return RowOf(RankedRows(call, board), call.user).value();
 }
@@ -105,19 +105,19 @@ std::string PrizeFor(const std::string& rewards, int64_t place) {
 
 }  // namespace
 
-Json GetGlobalBoard(Call& call) { return WithSpareRows(RankedRows(call, mainBoard), call.user, mainBoardSpareRows); }
+Json GetGlobalBoard(Call& call) { return WithSpareRows(RankedRows(call, MainBoard), call.user, MainBoardSpareRows); }
 
 Json GetCountryBoard(Call& call) {
     const auto country = call.database.First(
         "SELECT ifnull((SELECT country FROM scores WHERE board = ? AND user = id), country) FROM users WHERE id = ?",
-        {mainBoard, call.user});
-    return WithSpareRows(RankedRows(call, mainBoard, country.value().Text(0)), call.user, mainBoardSpareRows);
+        {MainBoard, call.user});
+    return WithSpareRows(RankedRows(call, MainBoard, country.value().Text(0)), call.user, MainBoardSpareRows);
 }
 
 Json SaveRecord(Call& call) {
     const auto before =
-        call.database.First("SELECT score FROM scores WHERE board = ? AND user = ?", {mainBoard, call.user});
-    return SaveScore(call, mainBoard, (before ? before->Integer(0) : 0) + call.input.Count("score").value_or(0));
+        call.database.First("SELECT score FROM scores WHERE board = ? AND user = ?", {MainBoard, call.user});
+    return SaveScore(call, MainBoard, (before ? before->Integer(0) : 0) + call.input.Count("score").value_or(0));
 }
 
 Json GetActiveEvent(Call& call) {
@@ -131,7 +131,7 @@ Json GetActiveEvent(Call& call) {
 }
 
 Json GetEventBoard(Call& call) {
-    return WithSpareRows(RankedRows(call, call.input.RequiredText("EventId")), call.user, eventBoardSpareRows);
+    return WithSpareRows(RankedRows(call, call.input.RequiredText("EventId")), call.user, EventBoardSpareRows);
 }
 
 Json SaveEventRecord(Call& call) {

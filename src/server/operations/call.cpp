@@ -9,8 +9,8 @@
 namespace server {
 namespace {
 
-constexpr int maxNesting = 16;
-constexpr int64_t defaultPageSize = 10;
+constexpr int MaxNesting = 16;
+constexpr int64_t DefaultPageSize = 10;
 
 [[noreturn]] void RefuseMember(const char* name) { throw Refusal(400, fmt::format("Bad value for {}", name)); }
 
@@ -25,7 +25,7 @@ bool IsDeeperThan(const Json& json, int levels) {
 Input Input::FromBody(const std::string& body) {
     Json parsed = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) throw Refusal(400, "The body is not a JSON object");
-    if (IsDeeperThan(parsed, maxNesting)) throw Refusal(400, "The body is nested too deeply");
+    if (IsDeeperThan(parsed, MaxNesting)) throw Refusal(400, "The body is nested too deeply");
     return Input(std::move(parsed));
 }
 
@@ -76,7 +76,7 @@ Input Input::Record(const char* name) const {
 Json Call::Page(const Json& items) const {
     const auto total = static_cast<int64_t>(items.size());
     const int64_t first = std::min(input.Count("skipCount").value_or(0), total);
-    const int64_t end = std::min(first + input.Count("maxResultCount").value_or(defaultPageSize), total);
+    const int64_t end = std::min(first + input.Count("maxResultCount").value_or(DefaultPageSize), total);
     return {{"totalCount", total}, {"items", Json::array_t(items.begin() + first, items.begin() + end)}};
 }
 

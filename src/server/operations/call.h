@@ -19,14 +19,14 @@ struct Refusal : std::runtime_error {
 /// The members of a request's body or query; a member of the wrong kind or size is refused with 400.
 class Input {
 public:
-    static constexpr size_t shortText = 256;
+    static constexpr size_t ShortText = 256;
 
     static Input FromBody(const std::string& body);
     static Input FromQuery(const std::map<std::string, std::string>& query);
 
     /// Empty when absent or null.
-    std::string Text(const char* name, size_t maxBytes = shortText) const;
-    std::string RequiredText(const char* name, size_t maxBytes = shortText) const;
+    std::string Text(const char* name, size_t maxBytes = ShortText) const;
+    std::string RequiredText(const char* name, size_t maxBytes = ShortText) const;
     /// A 32-bit number that is not negative; none when absent or null.
     std::optional<int64_t> Count(const char* name) const;
     bool Flag(const char* name) const;

@@ -4,7 +4,7 @@
 namespace server {
 namespace {
 
-constexpr int64_t secondsPerMinute = 60;
+constexpr int64_t SecondsPerMinute = 60;
 
 /// What one player has had from one box.
 struct Holding {
@@ -32,7 +32,7 @@ Json Open(Call& call, bool paysToSkipTheWait) {
     const int64_t id = call.input.Count("id").value_or(0);
     const LootBoxOffer& box = BoxWithId(call, id);
     Holding holding = HoldingOf(call, id);
-    if (holding.openedAt && call.store.now() < *holding.openedAt + box.everyMinutes * secondsPerMinute) {
+    if (holding.openedAt && call.store.now() < *holding.openedAt + box.everyMinutes * SecondsPerMinute) {
         if (!paysToSkipTheWait) throw Refusal(409, "The loot box is not ready");
         if (holding.amount < box.openNowCost) throw Refusal(409, "Not enough to pay with");
         holding.amount -= box.openNowCost;

@@ -4,10 +4,10 @@
 namespace server {
 namespace {
 
-constexpr size_t maxPushTokenBytes = 4096;
-constexpr size_t shareTokenBytes = 8;
+constexpr size_t MaxPushTokenBytes = 4096;
+constexpr size_t ShareTokenBytes = 8;
 // A social-network user id is the start of the digest of that account's credential.
-constexpr int64_t socialIdDigits = 16;
+constexpr int64_t SocialIdDigits = 16;
 
 /// A message that was delivered before, even one deleted since, is not delivered again.
 void Deliver(Call& call, const std::vector<InboxMessage>& messages) {
@@ -77,7 +77,7 @@ Json UpdateMessageStatus(Call& call) {
 }
 
 Json UpdatePushToken(Call& call) {
-    const std::string digest = Sha256Hex(call.input.RequiredText("token", maxPushTokenBytes));
+    const std::string digest = Sha256Hex(call.input.RequiredText("token", MaxPushTokenBytes));
     call.database.Run("UPDATE users SET push_digest = NULL WHERE push_digest = ?", {digest});
     call.database.Run("UPDATE users SET push_digest = ? WHERE id = ?", {digest, call.user});
     return "Registered";
@@ -95,7 +95,7 @@ Json AskFriendEnergy(Call& call) {
     const std::string socialId = call.input.RequiredText("toUserFacebookId");
     const auto recipient =
         call.database.First("SELECT user FROM identities WHERE provider = 'facebook' AND substr(digest, 1, ?) = ?",
-                            {socialIdDigits, socialId});
+                            {SocialIdDigits, socialId});
     if (!recipient) throw Refusal(404, "That friend does not play here");
 
     const std::string id = NewGuid();
@@ -120,7 +120,7 @@ Json EarnFriendEnergy(Call& call) {
 }
 
 Json CreateShareLink(Call& call) {
-    const std::string token = SecureRandomHex(shareTokenBytes);
+    const std::string token = SecureRandomHex(ShareTokenBytes);
     call.database.Run("INSERT INTO share_links VALUES (?, ?)", {token, call.user});
     return {{"Token", token}};
 }

@@ -3,8 +3,8 @@
 namespace server {
 namespace {
 
-constexpr size_t maxTicketBytes = 8192;
-constexpr size_t maxAnalysisBytes = 16384;
+constexpr size_t MaxTicketBytes = 8192;
+constexpr size_t MaxAnalysisBytes = 16384;
 
 Json Ticket(const Row& row) {
     return {{"id", row.Text(0)},      {"title", row.Text(1)},       {"description", row.Text(2)},
@@ -13,7 +13,7 @@ Json Ticket(const Row& row) {
 
 int64_t KeepAnalysis(Call& call, const std::string& kind, const Input& record) {
     const std::string body = record.Whole().dump();
-    if (!record.Whole().is_object() || body.size() > maxAnalysisBytes) throw Refusal(400, "Bad analysis record");
+    if (!record.Whole().is_object() || body.size() > MaxAnalysisBytes) throw Refusal(400, "Bad analysis record");
     return call.store.KeepReport(call.user, kind, body);
 }
 
@@ -41,7 +41,7 @@ Json CreateTicket(Call& call) {
     const auto row = call.database.First(
         "INSERT INTO tickets (id, user, title, description) VALUES (?, ?, ?, ?) RETURNING id, title, description, "
         "closed",
-        {NewGuid(), call.user, call.input.Text("title"), call.input.RequiredText("description", maxTicketBytes)});
+        {NewGuid(), call.user, call.input.Text("title"), call.input.RequiredText("description", MaxTicketBytes)});
     return Ticket(row.value());
 }
 

@@ -3,7 +3,7 @@
 namespace server {
 namespace {
 
-constexpr size_t maxFrameBytes = 16384;
+constexpr size_t MaxFrameBytes = 16384;
 
 uint32_t ReadLittleEndian(std::string_view bytes) {
     uint32_t number = 0;
@@ -32,16 +32,16 @@ bool IsUnfinishedJson(std::string_view text) {
 
 /// The size of the first frame, or 0 while it is still arriving.
 size_t FirstFrameSize(std::string_view stream) {
-    if (stream.size() < Frame::headerSize) return 0;
+    if (stream.size() < Frame::HeaderSize) return 0;
     // Text never holds a zero byte and the second byte of every head is zero, so the next frame shows itself.
-    const size_t zero = stream.find('\0', Frame::headerSize + 1);
+    const size_t zero = stream.find('\0', Frame::HeaderSize + 1);
     if (zero != std::string_view::npos) return zero - 1;
 
-    const bool endsInHalfAHead = stream.size() > Frame::headerSize &&
+    const bool endsInHalfAHead = stream.size() > Frame::HeaderSize &&
                                  static_cast<uint8_t>(stream.back()) <= static_cast<uint8_t>(FrameHead::LogEvent);
     if (endsInHalfAHead) return stream.size() - 1;
 
-    const std::string_view payload = stream.substr(Frame::headerSize);
+    const std::string_view payload = stream.substr(Frame::HeaderSize);
     const bool isLogEvent = FrameHead(ReadLittleEndian(stream.substr(0, 2))) == FrameHead::LogEvent;
     return (isLogEvent && payload.empty()) || IsUnfinishedJson(payload) ? 0 : stream.size();
 }
@@ -49,10 +49,10 @@ size_t FirstFrameSize(std::string_view stream) {
 }  // namespace
 
 std::optional<Frame> Frame::Decode(std::string_view bytes) {
-    if (bytes.size() < headerSize) return std::nullopt;
+    if (bytes.size() < HeaderSize) return std::nullopt;
     return Frame{FrameHead(ReadLittleEndian(bytes.substr(0, 2))),
-                 static_cast<int32_t>(ReadLittleEndian(bytes.substr(2, 4))), std::string(bytes.substr(6, keySize)),
-                 std::string(bytes.substr(headerSize))};
+                 static_cast<int32_t>(ReadLittleEndian(bytes.substr(2, 4))), std::string(bytes.substr(6, KeySize)),
+                 std::string(bytes.substr(HeaderSize))};
 }
 
 std::string Frame::Encode() const {
@@ -60,7 +60,7 @@ std::string Frame::Encode() const {
     AppendLittleEndian(bytes, static_cast<uint16_t>(head), 2);
     AppendLittleEndian(bytes, static_cast<uint32_t>(userId), 4);
     bytes += key;
-    bytes.resize(headerSize, '0');
+    bytes.resize(HeaderSize, '0');
     return bytes + payload;
 }
 
@@ -74,6 +74,6 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
     return frames;
 }
 
-bool FrameSplitter::IsOverrun() const { return pending.size() > maxFrameBytes; }
+bool FrameSplitter::IsOverrun() const { return pending.size() > MaxFrameBytes; }
 
 }  // namespace server

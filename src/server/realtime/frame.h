@@ -22,8 +22,8 @@ enum class FrameHead : uint16_t {
 
 /// A realtime frame: head, user id and key in 38 little-endian bytes, then text.
 struct Frame {
-    static constexpr size_t keySize = 32;
-    static constexpr size_t headerSize = 6 + keySize;
+    static constexpr size_t KeySize = 32;
+    static constexpr size_t HeaderSize = 6 + KeySize;
 
     /// None when the bytes are shorter than a header.
     static std::optional<Frame> Decode(std::string_view bytes);

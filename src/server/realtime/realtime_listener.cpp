@@ -18,15 +18,15 @@ namespace {
 using asio::ip::tcp;
 using asio::ip::udp;
 
-constexpr int32_t anonymousUserId = 1;
-constexpr size_t readSize = 4096;
+constexpr int32_t AnonymousUserId = 1;
+constexpr size_t ReadSize = 4096;
 
 /// One client's TCP connection.
 struct Link {
     explicit Link(tcp::socket socket) : socket(std::move(socket)) {}
 
     tcp::socket socket;
-    std::array<char, readSize> received{};
+    std::array<char, ReadSize> received{};
     FrameSplitter splitter;
     std::string sessionKey;
 };
@@ -114,7 +114,7 @@ private:
         sessions.erase(link.sessionKey);
         Frame answer{FrameHead::ErrorTcpAuth, 0, {}, {}};
         if (const auto user = greeting.key == applicationKey ? store.UserOfToken(greeting.payload) : std::nullopt) {
-            link.sessionKey = SecureRandomHex(Frame::keySize / 2);
+            link.sessionKey = SecureRandomHex(Frame::KeySize / 2);
             answer = {FrameHead::SecureKeyCreated, static_cast<int32_t>(*user), link.sessionKey, {}};
             sessions[link.sessionKey] = answer.userId;
         }
@@ -127,14 +127,14 @@ private:
         const auto session = sessions.find(frame.key);
         if (session != sessions.end() && session->second == frame.userId)
             store.KeepReport(frame.userId, kind, frame.payload);
-        else if (frame.key == applicationKey && frame.userId == anonymousUserId)
+        else if (frame.key == applicationKey && frame.userId == AnonymousUserId)
             store.KeepReport({}, kind, frame.payload);
     }
 
     Store& store;
     const std::string applicationKey;
     std::map<std::string, int32_t> sessions;
-    std::array<char, readSize> datagram{};
+    std::array<char, ReadSize> datagram{};
     asio::io_context context;
     tcp::acceptor acceptor;
     udp::socket datagrams;

@@ -8,10 +8,12 @@ namespace {
 
 using Kind = Shape::Kind;
 
+/// A record's own members come before those of its base.
 Value WriteRecord(Reflection record) {
     Value json = Value::Map();
-    for (const Field& field : record.type->fields)
-        if (field.saved) json.Set(field.name, Write(field.In(record)));
+    for (const Type* type = record.type; type; type = type->base)
+        for (const Field& field : type->fields)
+            if (field.saved && field.declaredIn == type) json.Set(field.name, Write(field.In(record)));
     return json;
 }
 
