@@ -13,7 +13,9 @@ std::vector<float> ReadNumbers(const Value& value, size_t fewest, size_t most) {
     return numbers;
 }
 
-Value WriteNumbers(std::initializer_list<float> numbers) { return Value::List({numbers.begin(), numbers.end()}); }
+Value WriteNumbers(std::initializer_list<float> numbers) {
+    return Value::List(std::vector<Value>(numbers.begin(), numbers.end()));
+}
 
 Vec2 ReadVec2(const Value& value) {
     if (value.IsScalar()) return Vec2::One * value.AsFloat();
