@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/common/folders.h"
+#include "apps/common/size_option.h"
 #include "apps/playtest/playtest.h"
 #include "engine/base/date_time.h"
 #include "engine/base/version.h"
@@ -14,7 +15,6 @@ struct Arguments {
     std::string script;
     std::string data;
     std::string content;
-    std::string size = "1280x720";
     int32_t framesPerSecond = 60;
     bool verbose = false;
     LaunchOptions options{.seed = 1};
@@ -47,7 +47,6 @@ int Play(Arguments arguments) {
     options.dataFolder = arguments.data.empty() ? temporary.Path() : std::filesystem::path(arguments.data);
     options.contentFolders = {arguments.content.empty() ? ShippedContentFolder()
                                                         : std::filesystem::path(arguments.content)};
-    if (!options.SetSize(arguments.size)) throw std::invalid_argument("--size takes WIDTHxHEIGHT, such as 1280x720");
     Log::ShowInTerminal(arguments.verbose ? std::optional(Log::Level::Info) : std::nullopt);
 
     const PlayClock clock(options);
@@ -74,7 +73,7 @@ int main(int count, char** words) try {
     program.add_option("script", arguments.script, "The script, or - for standard input")->required();
     program.add_option("--data", arguments.data, "The player's folder; by default a new temporary one");
     program.add_option("--seed", arguments.options.seed, "Seeds the random numbers");
-    program.add_option("--size", arguments.size, "The screen, as WIDTHxHEIGHT");
+    AddSizeOption(program, arguments.options);
     program.add_option("--fps", arguments.framesPerSecond, "Frames in a second of play")->check(CLI::Range(1, 1000));
     program.add_option("--server", arguments.options.serverAddress, "Another backend than the local one");
     program.add_option("--content", arguments.content, "Another folder of content");

@@ -21,6 +21,8 @@ struct Color {
     std::string ToText() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// Brighter or darker, with the same opacity.
+    constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
     constexpr Color operator*(Color c) const { return {r * c.r, g * c.g, b * c.b, a * c.a}; }
     constexpr bool operator==(const Color&) const = default;
 };

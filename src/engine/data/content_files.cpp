@@ -1,5 +1,7 @@
 #include "engine/data/content_files.h"
 
+#include <fstream>
+
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "engine/data/yaml.h"
@@ -13,6 +15,7 @@ struct Document {
 };
 
 PerRun<std::map<std::string, Document, std::less<>>> documents;
+PerRun<std::map<std::string, std::filesystem::path, std::less<>>> otherFiles;
 
 void Store(const std::string& path, Value value) {
     Document& document = (*documents)[path];
@@ -51,8 +54,12 @@ namespace ContentFiles {
 void Mount(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("There is no content in " + folder.string());
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-        if (file.path().extension() != ".yaml") continue;
-        (*documents)[file.path().lexically_relative(folder).replace_extension().string()] = {file.path()};
+        std::filesystem::path path = file.path().lexically_relative(folder);
+        if (path.extension() == ".yaml") {
+            (*documents)[path.replace_extension().string()] = {file.path()};
+        } else if (file.is_regular_file()) {
+            (*otherFiles)[path.string()] = file.path();
+        }
     }
 }
 
@@ -78,6 +85,13 @@ std::vector<std::string> ListFiles(std::string_view folder) {
         if (!at->second.isFolder) paths.push_back(at->first);
     }
     return paths;
+}
+
+std::string ReadBytes(std::string_view path) {
+    const auto found = otherFiles->find(path);
+    if (found == otherFiles->end()) return {};
+    std::ifstream file(found->second, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::string ReadPath(const Value& written) {

@@ -18,6 +18,9 @@ std::vector<std::string> List(std::string_view folder);
 /// The same without opening anything: a file of entries is listed as itself.
 std::vector<std::string> ListFiles(std::string_view folder);
 
+/// The bytes of a file that is no document, by its path with the ending; empty when there is none.
+std::string ReadBytes(std::string_view path);
+
 /// Throws unless the value is a path that stays inside the content.
 std::string ReadPath(const Value& written);
 /// The last part of a path.

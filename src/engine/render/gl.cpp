@@ -6,7 +6,7 @@
 namespace gl {
 namespace {
 
-constexpr GLsizei kLogLength = 2048;
+constexpr GLsizei LogLength = 2048;
 
 struct PixelLayout {
     GLenum storage;
@@ -32,8 +32,8 @@ void Attach(GLuint program, GLenum stage, Shader::Source pieces) {
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    char log[kLogLength] = {};
-    glGetShaderInfoLog(shader, kLogLength, nullptr, log);
+    char log[LogLength] = {};
+    glGetShaderInfoLog(shader, LogLength, nullptr, log);
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + log);
@@ -49,8 +49,8 @@ Shader::Shader(Source vertex, Source fragment) {
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked) return;
-    char log[kLogLength] = {};
-    glGetProgramInfoLog(id, kLogLength, nullptr, log);
+    char log[LogLength] = {};
+    glGetProgramInfoLog(id, LogLength, nullptr, log);
     throw std::runtime_error(std::string("A shader does not link: ") + log);
 }
 
@@ -178,15 +178,15 @@ Framebuffer::Framebuffer(const Texture* color, const Texture* depth)
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples) : width(width), height(height) {
-    constexpr GLenum kFormats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
-    constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    constexpr GLenum Formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+    constexpr GLenum Attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
     glGenFramebuffers(1, &id);
     Bind();
     glGenRenderbuffers(2, storage);
     for (int i = 0; i < 2; ++i) {
         glBindRenderbuffer(GL_RENDERBUFFER, storage[i]);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kFormats[i], width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i], GL_RENDERBUFFER, storage[i]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, Formats[i], width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, Attachments[i], GL_RENDERBUFFER, storage[i]);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/models/model.h"
 #include "engine/render/renderer.h"
 
+struct MeshDraw;
+
 /// Draws a model, with a node for each of its moving pieces, or a mesh that code built.
 ///
 /// One without a model, on the node of a piece, takes over that piece and those below it.
@@ -23,13 +25,11 @@ public:
     void Recolor(const std::string& colorName, const std::string& value);
 
 private:
-    /// What the renderer draws this frame.
-    struct Pose;
-
     void OnAssemble() override;
     const MeshRenderer* Whole() const;
-    const BakedModel* Baked() const;
-    Pose CurrentPose() const;
+    const BakedModel& BakedFor(const MeshRenderer& whole) const;
+    /// Empty when it has nothing to draw.
+    std::optional<MeshDraw> CurrentDraw() const;
 
     std::shared_ptr<Model> model;
     ColorNames colors;

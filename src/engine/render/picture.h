@@ -18,13 +18,9 @@ public:
     Vec2 Size() const { return size; }
     /// Opacity at a point from 0 to 1, measured from the bottom left. Only a PNG has clear parts here.
     float AlphaAt(Vec2 point) const;
-    /// Premultiplied, with v = 0 at the bottom; only while drawing. Rendering a model changes the state of OpenGL,
-    /// apart from the bound framebuffer and the viewport.
+    /// Premultiplied, with v = 0 at the bottom; only while drawing. First draws whatever belongs in it, which may
+    /// change the bound textures and buffers.
     const gl::Texture& Texture();
-    /// Whether Texture was called since the last time that this was asked.
-    bool TakeShown() { return std::exchange(shown, false); }
-    /// The texture, to draw into.
-    const gl::Texture& Surface();
 
     /// The name of a glyph, which the interface draws itself.
     std::string icon;
@@ -32,10 +28,10 @@ public:
     Color color;
 
 private:
-    friend class Studio;
-
     void OnLoaded() override;
     bool Decode(std::string_view bytes);
+    std::shared_ptr<gl::Texture> Portrait() const;
+    void DrawLiveContent();
 
     std::string file;
     Vec2 size{256, 256};
@@ -49,5 +45,5 @@ private:
 
     std::vector<uint8_t> pixels;
     std::shared_ptr<gl::Texture> texture;
-    bool shown = false;
+    int64_t drawnInFrame = -1;
 };

@@ -2,20 +2,18 @@
 
 #include "engine/render/renderer.h"
 
-class GroundGrid;
-struct GroundPlan;
+class GroundPlan;
 
 /// A height field with painted fields, roads and shores. It lies in the world's space, so its node stays at the origin.
 class Ground : public Renderer {
     DECLARE_TYPE(Ground, Renderer);
 
 public:
-    /// The ground of the scene that a node is in; may be empty.
-    static Ref<Ground> Near(Ref<SceneNode> node);
+    /// The ground of the running scenes, even while they are being created; may be empty.
+    static Ref<Ground> Current();
 
     /// Exactly the height of the drawn and solid triangles above or below a point.
     float HeightUnder(Vec3 point) const;
-    const GroundGrid& Grid() const;
     const GroundPlan& Plan() const { return *plan; }
 
     Bounds WorldBounds() const override;
@@ -25,9 +23,8 @@ public:
 private:
     std::shared_ptr<GroundPlan> plan;
 
-    mutable std::shared_ptr<const GroundGrid> grid;
     mutable std::shared_ptr<const Mesh> solid;
-    std::vector<std::shared_ptr<Mesh>> chunks;
+    std::vector<Mesh> chunks;
 };
 
 /// Drops its node on to the ground when it is created.

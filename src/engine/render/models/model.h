@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 
 struct ModelPiece;
+struct ModelShape;
 
 /// How one user of a model wants it.
 struct ModelVariant {
@@ -47,7 +48,7 @@ private:
     friend class ModelBaker;
 
     ColorNames colors;
-    std::vector<std::shared_ptr<struct ModelShape>> shapes;
+    std::vector<std::shared_ptr<ModelShape>> shapes;
     std::vector<std::shared_ptr<ModelPiece>> pieces;
     mutable std::map<ModelVariant, std::shared_ptr<const BakedModel>> variants;
 };

@@ -1,0 +1,211 @@
+#include "engine/render/gpu/world_painter.h"
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/shaders.h"
+#include "engine/render/gpu/sprite_atlas.h"
+#include "engine/render/land/environment.h"
+#include "engine/render/land/ground.h"
+
+namespace {
+
+using Row = DrawList::Row;
+
+constexpr GLuint FrameBinding = 0, InstanceBinding = 1;
+/// The smallest uniform block that OpenGL ES 3 allows.
+constexpr size_t InstanceRows = 1024;
+constexpr size_t SinglePieceRows = 5;
+constexpr int32_t ShadowMapSize = 2048;
+constexpr float OutlineViewHeight = 1080;
+
+/// Matches the block of that name in the shaders.
+struct FrameBlock {
+    std::array<float, 16> viewProjection;
+    Row eye, toSun, sunLight, skyLight, groundLight, zenith, horizon, sunGlow, fog, shadowCenter, shadowShape;
+};
+
+Row ToRow(Vec3 v, float w = 0) { return {v.x, v.y, v.z, w}; }
+
+Row LightRow(Color color, float strength = 1) { return ToRow(ToVector(color * color) * strength); }
+
+void BindBlocks(const gl::Shader& shader) {
+    shader.BindBlock("Frame", FrameBinding);
+    shader.BindBlock("Instances", InstanceBinding);
+}
+
+/// Near the ground, shadows are sharpest around the camera; from the air, they spread around what it looks at.
+ShadowRegion RegionFor(const CameraView& view, const Environment& environment) {
+    constexpr float LowEvenness = 0.14f, HighEvenness = 0.7f, LowCamera = 8, HighCamera = 30;
+    // The region moves in steps, or the edges of shadows would crawl whenever the gun turns.
+    constexpr float Step = 6;
+    const Ref<Ground> ground = Ground::Current();
+    const Vec3 eye = view.pose.origin;
+    const float height = std::max(eye.y - (ground ? ground->HeightUnder(eye) : 0), 0.0f);
+    const float aloft = std::round(InverseLerp(LowCamera, HighCamera, height) * 2) / 2;
+    const float ahead = std::min(height / std::max(-view.pose.forward.y, 0.3f), environment.shadowReach);
+    const Vec3 focus = (eye + (view.pose.forward.WithY(0) * ahead + Vec3::Down * height) * aloft) / Step;
+    const Vec3 center = Vec3{std::round(focus.x), std::round(focus.y), std::round(focus.z)} * Step;
+    return {environment.light->ToSun(), center, environment.shadowReach, Lerp(LowEvenness, HighEvenness, aloft)};
+}
+
+}  // namespace
+
+WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment)
+    : single({shaders::Atmosphere, shaders::Instances, vertex}, {fragment}),
+      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex}, {fragment}) {
+    BindBlocks(single);
+    BindBlocks(instanced);
+}
+
+WorldPainter::WorldPainter()
+    : meshProgram(shaders::MeshVertex, shaders::MeshFragment),
+      shadowProgram(shaders::ShadowVertex, shaders::ShadowFragment),
+      outlineProgram(shaders::OutlineVertex, shaders::PlainFragment),
+      waterProgram(shaders::WaterVertex, shaders::WaterFragment),
+      skyProgram({shaders::Atmosphere, shaders::SkyVertex}, {shaders::PlainFragment}),
+      spriteProgram({shaders::Atmosphere, shaders::SpriteVertex}, {shaders::SpriteFragment}),
+      frameBlock(FrameBinding, sizeof(FrameBlock)),
+      instanceBlock(InstanceBinding, InstanceRows * sizeof(Row)),
+      shadowMap(ShadowMapSize, ShadowMapSize, gl::Texture::Format::Shadow),
+      atlas(SpriteAtlas::CellSize * SpriteAtlas::Shapes, SpriteAtlas::CellSize, gl::Texture::Format::Rgba,
+            SpriteAtlas::Pixels().data()),
+      shadowTarget(nullptr, &shadowMap),
+      sprites(sizeof(DrawList::SpriteVertex), {{3, GL_FLOAT, offsetof(DrawList::SpriteVertex, position)},
+                                               {3, GL_FLOAT, offsetof(DrawList::SpriteVertex, placeAndGlow)},
+                                               {4, GL_UNSIGNED_BYTE, offsetof(DrawList::SpriteVertex, color), true}}) {
+    BindBlocks(skyProgram);
+    BindBlocks(spriteProgram);
+    atlas.MakeMipmaps();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+WorldPainter& WorldPainter::Instance() {
+    static WorldPainter& painter = *new WorldPainter();
+    return painter;
+}
+
+Lighting WorldPainter::StudioLight(const CameraView& view) {
+    Lighting light;
+    light.sunBearing += std::atan2(view.pose.forward.x, view.pose.forward.z) * RadiansToDegrees;
+    return light;
+}
+
+void WorldPainter::Paint(const Camera& camera, const gl::Framebuffer& target) {
+    const CameraView view = camera.View();
+    const Ref<Environment> environment = Environment::Latest();
+    const bool outdoors = environment && (!camera.target || camera.clearMode == CameraClearMode::Sky);
+    DrawList list(view, outdoors ? RegionFor(view, *environment) : ShadowRegion{});
+    list.AddWorld();
+    if (outdoors) {
+        Paint(list, *environment->light, {camera.clearMode, camera.backgroundColor}, target);
+    } else {
+        const bool keepsColor = camera.clearMode == CameraClearMode::DepthOnly && !camera.target;
+        Paint(list, StudioLight(view), {keepsColor ? camera.clearMode : CameraClearMode::SolidColor, camera.backgroundColor}, target);
+    }
+}
+
+void WorldPainter::Paint(DrawList& list, const Lighting& light, const Backdrop& backdrop, const gl::Framebuffer& target) {
+    list.Sort();
+    SetFrame(list, light);
+    if (list.shadowRegion.reach > 0) PaintShadows(list);
+    target.Bind();
+    PaintBackdrop(list.view, light, backdrop);
+    PaintOutlines(list);
+    PaintMeshes(list);
+    PaintSprites(list);
+}
+
+void WorldPainter::SetFrame(const DrawList& list, const Lighting& light) {
+    // With no region, a tiny one leaves everything outside it, in the sun.
+    const float reach = std::max(list.shadowRegion.reach, 1e-4f);
+    const FrameBlock block{list.view.ViewProjection(),
+                           ToRow(list.view.pose.origin, Time::Now()),
+                           ToRow(light.ToSun()),
+                           LightRow(light.sun, light.sunStrength),
+                           LightRow(light.skyFill),
+                           LightRow(light.groundFill),
+                           ToRow(ToVector(light.zenith)),
+                           ToRow(ToVector(light.horizon)),
+                           ToRow(ToVector(light.sunGlow)),
+                           {1 / light.fogDistance},
+                           ToRow(list.shadowRegion.center, 1 / reach),
+                           {list.shadowRegion.evenness, 1 / reach}};
+    frameBlock.Set(&block, sizeof block);
+}
+
+void WorldPainter::PaintShadows(const DrawList& list) {
+    shadowTarget.Bind();
+    // Only the sides away from the sun are recorded, so that lit faces cannot shadow themselves. The map shows the
+    // world from above, which keeps their winding.
+    Device::SetState(Device::Backs);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.shadows) Draw(batch, shadowProgram, cost.shadowPass);
+}
+
+void WorldPainter::PaintBackdrop(const CameraView& view, const Lighting& light, const Backdrop& backdrop) {
+    Device::SetState(Device::Solid);
+    const Color color = backdrop.color.Shaded(backdrop.color.a);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (backdrop.mode == CameraClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+    if (backdrop.mode != CameraClearMode::Sky) return;
+
+    const Lens lens{.fieldOfView = view.lens.fieldOfView, .nearClip = 0.1f, .farClip = 4};
+    const CameraView fromOrigin({}, Rotation::Look(view.pose.forward, view.pose.up), lens, view.size);
+    const Mesh& sky = light.SkyMesh();
+    skyProgram.Use();
+    skyProgram.SetMatrix("skyProjection", fromOrigin.ViewProjection().data());
+    sky.Buffer().Draw(0, sky.indices.size());
+    cost.mainPass.Add(sky.TriangleCount());
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void WorldPainter::PaintMeshes(const DrawList& list) {
+    shadowMap.Bind();
+    Device::SetState(Device::Solid);
+    for (const DrawList::Batch& batch : list.solids) Draw(batch, meshProgram, cost.mainPass);
+    for (const DrawList::Batch& batch : list.water) Draw(batch, waterProgram, cost.mainPass);
+    for (const DrawList::Batch& batch : list.blended) {
+        Device::SetState({true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
+        Draw(batch, meshProgram, cost.mainPass);
+    }
+}
+
+// A model's back faces, shifted each way on the screen, show only around its edge.
+void WorldPainter::PaintOutlines(const DrawList& list) {
+    const Vec2 pixel = Vec2{list.view.size.y / list.view.size.x, 1} * (2 / OutlineViewHeight);
+    Device::SetState(Device::Backs);
+    for (const DrawList::Batch& batch : list.outlines) {
+        for (const Vec2 way : {Vec2{0, 1}, Vec2{0.87f, -0.5f}, Vec2{-0.87f, -0.5f}}) {
+            Draw(batch, outlineProgram, cost.mainPass, way * pixel);
+        }
+    }
+}
+
+void WorldPainter::PaintSprites(const DrawList& list) {
+    if (list.quads.empty()) return;
+    std::vector<DrawList::SpriteVertex> vertices;
+    for (const DrawList::Quad& quad : list.quads) {
+        for (const size_t corner : {0, 1, 2, 0, 2, 3}) vertices.push_back(quad.corners[corner]);
+    }
+    Device::SetState(Device::Sprites);
+    spriteProgram.Use();
+    atlas.Bind();
+    sprites.SetVertices(vertices);
+    sprites.Draw(0, vertices.size());
+    cost.mainPass.Add(Count(vertices) / 3);
+}
+
+void WorldPainter::Draw(const DrawList::Batch& batch, const MeshProgram& program, DrawCost& tally, Vec2 shift) {
+    const gl::Shader& shader = batch.rows.size() == SinglePieceRows ? program.single : program.instanced;
+    shader.Use();
+    shader.Set("stride", batch.stride);
+    shader.Set("unlit", batch.unlit ? 1.0f : 0.0f);
+    shader.Set("shift", shift.x, shift.y);
+    const size_t rowsPerCall = InstanceRows / batch.stride * batch.stride;
+    for (size_t first = 0; first < batch.rows.size(); first += rowsPerCall) {
+        const size_t rows = std::min(rowsPerCall, batch.rows.size() - first);
+        const auto copies = static_cast<int32_t>(rows / batch.stride);
+        instanceBlock.Set(&batch.rows[first], rows * sizeof(Row));
+        batch.mesh->Buffer().Draw(batch.firstIndex, batch.indexCount, copies);
+        tally.Add(batch.indexCount / 3 * copies);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu/draw_list.h"
+
+class Lighting;
+
+/// What lies behind everything that a view shows.
+struct Backdrop {
+    CameraClearMode mode = CameraClearMode::SolidColor;
+    Color color = Color::Clear;
+};
+
+/// Turns draw lists into OpenGL calls.
+class WorldPainter {
+public:
+    /// It lives as long as the context.
+    static WorldPainter& Instance();
+
+    /// The light of a studio that is turned with the camera.
+    static Lighting StudioLight(const CameraView& view);
+
+    /// These leave the target bound.
+    void Paint(const Camera& camera, const gl::Framebuffer& target);
+    void Paint(DrawList& list, const Lighting& light, const Backdrop& backdrop, const gl::Framebuffer& target);
+
+    /// Grows with every call, until somebody resets it.
+    FrameCost cost;
+
+private:
+    /// A program for meshes of one piece drawn once, which is most scenery, and one for everything else.
+    struct MeshProgram {
+        MeshProgram(std::string_view vertex, std::string_view fragment);
+
+        gl::Shader single;
+        gl::Shader instanced;
+    };
+
+    WorldPainter();
+    void SetFrame(const DrawList& list, const Lighting& light);
+    void PaintShadows(const DrawList& list);
+    void PaintBackdrop(const CameraView& view, const Lighting& light, const Backdrop& backdrop);
+    void PaintMeshes(const DrawList& list);
+    void PaintOutlines(const DrawList& list);
+    void PaintSprites(const DrawList& list);
+    void Draw(const DrawList::Batch& batch, const MeshProgram& program, DrawCost& tally, Vec2 shift = {});
+
+    MeshProgram meshProgram, shadowProgram, outlineProgram, waterProgram;
+    gl::Shader skyProgram, spriteProgram;
+    gl::UniformBuffer frameBlock, instanceBlock;
+    gl::Texture shadowMap, atlas;
+    gl::Framebuffer shadowTarget;
+    gl::VertexBuffer sprites;
+};

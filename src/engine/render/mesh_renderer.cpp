@@ -1,0 +1,116 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/gpu/draw_list.h"
+
+namespace {
+
+/// Collapses the triangles of a piece that is not to be seen.
+constexpr Affine Hidden{Vec3::Zero, Vec3::Zero, Vec3::Zero, Vec3::Zero};
+
+}  // namespace
+
+DEFINE_TYPE(MeshRenderer) {
+    FIELD(model).Main();
+    FIELD(colors);
+    FIELD(options);
+    FIELD(mesh);
+    FIELD(pieceNodes);
+}
+
+void MeshRenderer::OnAssemble() {
+    if (!model) return;
+    const std::vector<BakedModel::Piece>& pieces = BakedFor(*this).pieces;
+    pieceNodes = {Node()};
+    for (const BakedModel::Piece& piece : std::span(pieces).subspan(1)) {
+        const Ref<SceneNode> node = SceneNode::Create(piece.name, pieceNodes[piece.parent]);
+        node->layer = Node()->layer;
+        node->SetLocalPosition(piece.pivot - pieces[piece.parent].pivot);
+        pieceNodes.push_back(node);
+    }
+}
+
+void MeshRenderer::SetModel(std::shared_ptr<Model> newModel) {
+    model = std::move(newModel);
+    baked.reset();
+    pieceNodes.clear();
+}
+
+void MeshRenderer::Recolor(const std::string& colorName, const std::string& value) {
+    colors[colorName] = value;
+    baked.reset();
+}
+
+const MeshRenderer* MeshRenderer::Whole() const {
+    for (Ref<SceneNode> node = Node(); node; node = node->Parent()) {
+        const MeshRenderer* renderer = node == Node() ? this : node->Get<MeshRenderer>().Get();
+        if (renderer && renderer->model) return renderer;
+    }
+    return nullptr;
+}
+
+const BakedModel& MeshRenderer::BakedFor(const MeshRenderer& whole) const {
+    static const ColorNames noSkin;
+    const ColorNames& skin = materials.empty() || !materials.front() ? noSkin : materials.front()->colors;
+    if (!baked || skin != bakedSkin) {
+        ModelVariant variant{skin, whole.options};
+        variant.colors.insert(colors.begin(), colors.end());
+        variant.colors.insert(whole.colors.begin(), whole.colors.end());
+        baked = whole.model->Bake(variant);
+        bakedSkin = skin;
+    }
+    return *baked;
+}
+
+std::optional<MeshDraw> MeshRenderer::CurrentDraw() const {
+    if (mesh) return MeshDraw::Of(*mesh, Node()->LocalToWorld());
+    const MeshRenderer* whole = Whole();
+    if (!whole) return {};
+    const BakedModel& shown = BakedFor(*whole);
+    const std::vector<Ref<SceneNode>>& nodes = whole->pieceNodes;
+    if (nodes.size() != shown.pieces.size()) return MeshDraw::Of(*shown.mesh, Node()->LocalToWorld());
+
+    const auto first = static_cast<int32_t>(std::ranges::find(nodes, Node()) - nodes.begin());
+    if (first == Count(nodes)) return {};
+    const int32_t end = shown.pieces[first].end;
+    const int32_t endIndex = end < Count(nodes) ? shown.pieces[end].firstIndex : Count(shown.mesh->indices);
+    MeshDraw draw{shown.mesh.get(), shown.pieces[first].firstIndex, endIndex - shown.pieces[first].firstIndex,
+                  std::vector(end, Hidden), Bounds{}};
+    for (int32_t index = first; index < end;) {
+        const BakedModel::Piece& piece = shown.pieces[index];
+        const SceneNode* node = nodes[index].Get();
+        if (index != first && (!node || !node->IsActiveSelf() || node->Get<MeshRenderer>())) {
+            index = piece.end;
+            continue;
+        }
+        Affine& placement = draw.pieces[index++] = node->LocalToWorld();
+        placement.origin -= placement.Vector(piece.pivot);
+        draw.bounds.Include(piece.bounds.Transformed(placement));
+    }
+    return draw;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const std::optional<MeshDraw> draw = CurrentDraw();
+    return draw && !draw->bounds.IsEmpty() ? draw->bounds : Bounds::Around(Node()->Position(), Vec3::Zero);
+}
+
+std::shared_ptr<const Mesh> MeshRenderer::SolidMesh() const { return mesh || !model ? mesh : BakedFor(*this).mesh; }
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (const std::optional<MeshDraw> draw = CurrentDraw()) list.AddMesh(*draw, CurrentPaint(), castsShadow);
+}
+
+void MeshRenderer::SubmitOutline(DrawList& list, Color color, float width) {
+    if (const std::optional<MeshDraw> draw = CurrentDraw()) list.AddOutline(*draw, color, width);
+}
+
+DEFINE_TYPE(Outline) {
+    FIELD(color);
+    FIELD(width);
+}
+
+void Outline::Submit(DrawList& list) {
+    for (const Ref<MeshRenderer>& renderer : Node()->GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsRunning()) renderer->SubmitOutline(list, color, width);
+    }
+}

@@ -1,0 +1,26 @@
+#include "engine/render/models/model.h"
+
+#include "engine/render/models/model_baker.h"
+
+DEFINE_TYPE(Model) {
+    type.Folder("models");
+    type.SharedWhenEqual();
+    FIELD(colors);
+    FIELD(shapes);
+    FIELD(pieces);
+}
+
+std::shared_ptr<const BakedModel> Model::Bake(const ModelVariant& variant) const {
+    std::shared_ptr<const BakedModel>& baked = variants[variant];
+    if (!baked) baked = std::make_shared<BakedModel>(ModelBaker::Bake(*this, variant));
+    return baked;
+}
+
+std::optional<Color> Model::FindColor(std::string name, const ColorNames& names) {
+    for (size_t step = 0; step < names.size() && names.contains(name); ++step) name = names.at(name);
+    if (!name.starts_with('#')) {
+        const std::shared_ptr<Model> palette = Assets::Load<Model>("models/Palette");
+        if (palette && palette->colors.contains(name)) name = palette->colors.at(name);
+    }
+    return Color::Parse(name);
+}
