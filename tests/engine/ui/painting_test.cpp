@@ -6,22 +6,22 @@ namespace {
 
 class PaintingTest : public InterfaceTest {
 protected:
-    DrawList Paint(std::string_view nodes) {
+    UiMesh Paint(std::string_view nodes) {
         Show(nodes);
-        DrawList list;
-        Painter painter(list, atlas);
+        UiMesh mesh;
+        Painter painter(mesh, atlas);
         UiView::OfScreen().Paint(painter);
-        return list;
+        return mesh;
     }
 
     GlyphAtlas atlas;
 };
 
 /// The painted area in pixels, weighed by opacity.
-float Coverage(const DrawList& list) {
+float Coverage(const UiMesh& mesh) {
     float sum = 0;
-    for (size_t i = 0; i < list.indices.size(); i += 3) {
-        const auto corner = [&](size_t offset) { return list.vertices[list.indices[i + offset]]; };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t offset) { return mesh.vertices[mesh.indices[i + offset]]; };
         const float area =
             Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position).Length() / 2;
         sum += area * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
@@ -43,8 +43,8 @@ TEST_F(PaintingTest, FillsMasksAndGroupsCoverWhatTheyShould) {
         {"Mask: {}, scale: [-1, 1, 0], children: [{name: Inner, UiRect: {x: 300}, Image: {}}]", 0.25f},
     };
     for (const auto& [keys, share] : shares) {
-        const DrawList list = Paint(fmt::format("{{name: Box, UiRect: {{size: 400}}, {}}}", keys));
-        EXPECT_NEAR(Coverage(list) / (200 * 200), share, 0.005f) << keys;
+        const UiMesh mesh = Paint(fmt::format("{{name: Box, UiRect: {{size: 400}}, {}}}", keys));
+        EXPECT_NEAR(Coverage(mesh) / (200 * 200), share, 0.005f) << keys;
     }
 }
 

@@ -112,7 +112,7 @@ void Painter::Emit(std::span<const UiVertex> polygon, Picture* picture) {
         Clip(limit);
         for (UiVertex& corner : corners) corner.position = surface.toWorld.Point(corner.position);
         Clip(surface.clip);
-        list.AddConvex(corners, picture);
+        mesh.AddConvex(corners, picture);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/rotation.h"
 #include "engine/ui/paint/box_shape.h"
-#include "engine/ui/paint/draw_list.h"
 #include "engine/ui/paint/half_space.h"
 #include "engine/ui/paint/tint.h"
+#include "engine/ui/paint/ui_mesh.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 /// What a shape is filled with.
@@ -44,7 +44,7 @@ public:
         float opacity;
     };
 
-    Painter(DrawList& list, GlyphAtlas& atlas) : list(list), atlas(atlas) {}
+    Painter(UiMesh& mesh, GlyphAtlas& atlas) : mesh(mesh), atlas(atlas) {}
 
     void Begin(const Surface& next);
     /// Until the next Begin, paints only inside these regions of the node's space.
@@ -68,7 +68,7 @@ private:
     void Emit(std::span<const UiVertex> polygon, Picture* picture);
     void Clip(std::span<const HalfSpace> region);
 
-    DrawList& list;
+    UiMesh& mesh;
     GlyphAtlas& atlas;
     Surface surface;
     std::vector<ConvexRegion> limits;

@@ -54,23 +54,23 @@ public:
             atlas.Clear();
             Paint(views);
         }
-        if (list.batches.empty()) return;
+        if (mesh.batches.empty()) return;
         const std::vector<const gl::Texture*> textures = PrepareTextures();
         SetState(testDepth);
         shader.Use();
         shader.SetMatrix("toClip", toClip.data());
-        triangles.SetVertices(list.vertices);
-        triangles.SetIndices(list.indices);
+        triangles.SetVertices(mesh.vertices);
+        triangles.SetIndices(mesh.indices);
         for (size_t i = 0; i < textures.size(); ++i) {
             textures[i]->Bind();
-            triangles.Draw(list.batches[i].firstIndex, list.batches[i].indexCount);
+            triangles.Draw(mesh.batches[i].firstIndex, mesh.batches[i].indexCount);
         }
     }
 
 private:
     void Paint(const std::vector<UiView>& views) {
-        list.Clear();
-        Painter painter(list, atlas);
+        mesh.Clear();
+        Painter painter(mesh, atlas);
         for (const UiView& view : views) view.Paint(painter);
     }
 
@@ -79,7 +79,7 @@ private:
             atlasTexture.Update(0, first, GlyphAtlas::Side, rows, atlas.Row(first));
         }
         std::vector<const gl::Texture*> textures;
-        for (const DrawList::Batch& batch : list.batches) {
+        for (const UiMesh::Batch& batch : mesh.batches) {
             textures.push_back(batch.picture ? &batch.picture->Texture() : &atlasTexture);
         }
         return textures;
@@ -95,7 +95,7 @@ private:
     }
 
     GlyphAtlas atlas;
-    DrawList list;
+    UiMesh mesh;
     gl::Texture atlasTexture{GlyphAtlas::Side, GlyphAtlas::Side, gl::Texture::Format::Red};
     gl::Shader shader{{VertexSource}, {FragmentSource}};
     gl::VertexBuffer triangles{sizeof(UiVertex),

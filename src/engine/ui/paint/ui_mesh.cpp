@@ -1,6 +1,6 @@
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/ui_mesh.h"
 
-void DrawList::AddConvex(std::span<const UiVertex> corners, Picture* picture) {
+void UiMesh::AddConvex(std::span<const UiVertex> corners, Picture* picture) {
     if (corners.size() < 3) return;
     if (batches.empty() || batches.back().picture != picture) {
         batches.push_back({picture, static_cast<int>(indices.size()), 0});
@@ -13,7 +13,7 @@ void DrawList::AddConvex(std::span<const UiVertex> corners, Picture* picture) {
     }
 }
 
-void DrawList::Clear() {
+void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();

@@ -21,7 +21,7 @@ struct UiVertex {
 };
 
 /// Triangles in painting order, in runs that each take one draw call.
-struct DrawList {
+struct UiMesh {
     /// A run of indices that share a picture; shapes and text have none, and share the glyph atlas.
     struct Batch {
         Picture* picture = nullptr;
