@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Keeps a dying filter out of the denormal range, where arithmetic is slow.
+constexpr float NeverQuiteSilent = 1e-20f;
+
 size_t SampleAt(float seconds) { return static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * SoundSampleRate)); }
 
 void Add(Samples& mix, const Samples& tone, float seconds, float level) {
@@ -66,8 +69,7 @@ void Reverberate(Samples& samples, float seconds, float level) {
         Samples line(delay);
         float damped = 0;
         for (size_t i = 0, slot = 0; i < samples.size(); ++i, slot = slot + 1 == delay ? 0 : slot + 1) {
-            damped +=
-                (line[slot] - damped) * 0.4f + 1e-20f;  // The offset keeps silence out of the slow denormal range.
+            damped += (line[slot] - damped) * 0.4f + NeverQuiteSilent;
             line[slot] = samples[i] + damped * feedback;
             wet[i] += damped / 3;
         }
@@ -81,6 +83,16 @@ void Reverberate(Samples& samples, float seconds, float level) {
         }
     }
     for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet[i] * level;
+}
+
+/// Saturation and rumble leave an offset and infrasound, which only use up headroom.
+void RemoveOffset(Samples& samples) {
+    constexpr float Follow = 0.004f;  // About 20 Hz.
+    double offset = 0;
+    for (float& sample : samples) {
+        offset += (sample - offset) * Follow + NeverQuiteSilent;
+        sample -= static_cast<float>(offset);
+    }
 }
 
 /// What rings past the end of a loop is heard at its start, so the seam is inaudible.
@@ -109,6 +121,7 @@ Samples Synthesise(const SoundClip& clip) {
     }
     if (clip.drive > 0) Saturate(mix, clip.drive);
     if (clip.reverb.x > 0) Reverberate(mix, clip.reverb.x, clip.reverb.y);
+    RemoveOffset(mix);
     const size_t count = std::max<size_t>(SampleAt(clip.Length()), 1);
     if (clip.loop)
         WrapAround(mix, count);
