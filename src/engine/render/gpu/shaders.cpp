@@ -97,7 +97,7 @@ void main() {
     vec3 air = Haze(ray);
     shaded = vec4(mix(mix(Expose(ambient), paint, glow) + emissionAndFlat.rgb, air, haze), tint.a);
     sunlit = mix(mix(Expose(ambient + direct), paint, glow) + emissionAndFlat.rgb, air, haze);
-    shadowPlace.xyz = ShadowPlace(world + normal * (0.03 + range * 0.002));
+    shadowPlace.xyz = ShadowPlace(world);
     shadowPlace.w = shadowShape.x;
     gl_Position = viewProjection * vec4(world, 1.0);
 }
@@ -274,4 +274,4 @@ void main() {
 }
 )";
 
-} // namespace shaders
+}  // namespace shaders

@@ -99,11 +99,13 @@ void WorldPainter::Paint(const Camera& camera, const gl::Framebuffer& target) {
         Paint(list, *environment->light, {camera.clearMode, camera.backgroundColor}, target);
     } else {
         const bool keepsColor = camera.clearMode == CameraClearMode::DepthOnly && !camera.target;
-        Paint(list, StudioLight(view), {keepsColor ? camera.clearMode : CameraClearMode::SolidColor, camera.backgroundColor}, target);
+        Paint(list, StudioLight(view),
+              {keepsColor ? camera.clearMode : CameraClearMode::SolidColor, camera.backgroundColor}, target);
     }
 }
 
-void WorldPainter::Paint(DrawList& list, const Lighting& light, const Backdrop& backdrop, const gl::Framebuffer& target) {
+void WorldPainter::Paint(DrawList& list, const Lighting& light, const Backdrop& backdrop,
+                         const gl::Framebuffer& target) {
     list.Sort();
     SetFrame(list, light);
     if (list.shadowRegion.reach > 0) PaintShadows(list);
@@ -150,11 +152,13 @@ void WorldPainter::PaintBackdrop(const CameraView& view, const Lighting& light, 
 
     const Lens lens{.fieldOfView = view.lens.fieldOfView, .nearClip = 0.1f, .farClip = 4};
     const CameraView fromOrigin({}, Rotation::Look(view.pose.forward, view.pose.up), lens, view.size);
-    const Mesh& sky = light.SkyMesh();
     skyProgram.Use();
     skyProgram.SetMatrix("skyProjection", fromOrigin.ViewProjection().data());
-    sky.Buffer().Draw(0, sky.indices.size());
-    cost.mainPass.Add(sky.TriangleCount());
+    for (const Mesh& part : light.SkyMeshes()) {
+        if (!fromOrigin.Sees(part.LocalBounds())) continue;
+        part.Buffer().Draw(0, part.indices.size());
+        cost.mainPass.Add(part.TriangleCount());
+    }
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
@@ -164,7 +168,8 @@ void WorldPainter::PaintMeshes(const DrawList& list) {
     for (const DrawList::Batch& batch : list.solids) Draw(batch, meshProgram, cost.mainPass);
     for (const DrawList::Batch& batch : list.water) Draw(batch, waterProgram, cost.mainPass);
     for (const DrawList::Batch& batch : list.blended) {
-        Device::SetState({true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
+        Device::SetState(
+            {true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
         Draw(batch, meshProgram, cost.mainPass);
     }
 }

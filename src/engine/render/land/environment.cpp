@@ -12,7 +12,8 @@ constexpr float LowestSun = 6;
 Rotation Facing(float height, float bearing) { return Rotation::Euler(-height, bearing, 0); }
 
 void AddDome(Mesh& sky) {
-    constexpr std::array Heights{-90.0f, -10.0f, 0.0f, 2.0f, 4.0f, 7.0f, 10.0f, 14.0f, 19.0f, 25.0f, 33.0f, 45.0f, 62.0f, 90.0f};
+    constexpr std::array Heights{-90.0f, -10.0f, 0.0f,  2.0f,  4.0f,  7.0f,  10.0f,
+                                 14.0f,  19.0f,  25.0f, 33.0f, 45.0f, 62.0f, 90.0f};
     constexpr float Step = 12;
     const auto point = [](float height, float bearing) { return Facing(height, bearing) * Vec3::Forward * DomeRadius; };
     for (size_t i = 1; i < Heights.size(); ++i) {
@@ -45,7 +46,8 @@ std::vector<Face> CloudFaces(RandomStream& random) {
         const float radius = random.Range(0.2f, 0.3f) * (1 - std::abs(along) * 1.1f);
         std::vector<Face> puff = SphereFaces({radius * 1.3f, radius * 0.62f, radius}, 7);
         const Vec3 center{along, radius * 0.14f, random.Range(-0.1f, 0.1f)};
-        Transform(puff, Affine::From(center, Rotation::Euler(0, random.Range(-40.0f, 40.0f), random.Range(-8.0f, 8.0f)), Vec3::One));
+        Transform(puff, Affine::From(center, Rotation::Euler(0, random.Range(-40.0f, 40.0f), random.Range(-8.0f, 8.0f)),
+                                     Vec3::One));
         cloud.insert(cloud.end(), puff.begin(), puff.end());
     }
     for (Face& face : cloud) {
@@ -76,14 +78,15 @@ DEFINE_TYPE(Lighting) {
 
 Vec3 Lighting::ToSun() const { return Facing(std::max(sunHeight, LowestSun), sunBearing) * Vec3::Forward; }
 
-const Mesh& Lighting::SkyMesh() const {
-    if (skyMesh.positions.empty()) {
-        AddDome(skyMesh);
-        AddStars(skyMesh);
-        AddSun(skyMesh);
-        AddClouds(skyMesh);
-    }
-    return skyMesh;
+const std::vector<Mesh>& Lighting::SkyMeshes() const {
+    if (!skyMeshes.empty()) return skyMeshes;
+    Mesh& dome = skyMeshes.emplace_back();
+    AddDome(dome);
+    AddStars(dome);
+    AddSun(dome);
+    RandomStream random(static_cast<uint64_t>(clouds));
+    for (int32_t i = 0; i < clouds; ++i) skyMeshes.push_back(Cloud((i + random.Fraction()) * 360 / clouds, random));
+    return skyMeshes;
 }
 
 void Lighting::AddSun(Mesh& sky) const {
@@ -103,23 +106,20 @@ void Lighting::AddStars(Mesh& sky) const {
     }
 }
 
-void Lighting::AddClouds(Mesh& sky) const {
-    RandomStream random(static_cast<uint64_t>(clouds));
-    for (int32_t i = 0; i < clouds; ++i) {
-        const float height = 6 + 26 * std::pow(random.Fraction(), 1.7f);
-        const float bearing = (i + random.Fraction()) * 360 / clouds;
-        const Vec3 center = Facing(height, bearing) * Vec3::Forward * random.Range(0.9f, 1.4f);
-        const float width = (0.13f + height * 0.009f) * random.Range(0.8f, 1.35f);
-        std::vector<Face> cloud = CloudFaces(random);
-        Transform(cloud, Affine::From(center, Facing(height * 0.6f, bearing), Vec3::One * width));
+Mesh Lighting::Cloud(float bearing, RandomStream& random) const {
+    const float height = 7 + 26 * std::pow(random.Fraction(), 1.5f);
+    const Vec3 center = Facing(height, bearing) * Vec3::Forward * random.Range(0.9f, 1.4f);
+    const float width = (0.13f + height * 0.009f) * random.Range(0.8f, 1.35f);
+    std::vector<Face> faces = CloudFaces(random);
+    Transform(faces, Affine::From(center, Facing(height * 0.6f, bearing), Vec3::One * width));
 
-        const size_t first = sky.positions.size();
-        for (const Face& face : cloud) sky.AddFace(face, {});
-        for (size_t vertex = first; vertex < sky.positions.size(); ++vertex) {
-            const float light = 0.62f + 0.36f * Dot(sky.normals[vertex], ToSun()) + 0.34f * sky.normals[vertex].y;
-            sky.finishes[vertex] = {Lerp(cloudShade, cloudColor, light), 0, Lerp(0.55f, 0.92f, height / 20)};
-        }
+    Mesh cloud;
+    for (const Face& face : faces) cloud.AddFace(face, {});
+    for (size_t i = 0; i < cloud.positions.size(); ++i) {
+        const float light = 0.62f + 0.36f * Dot(cloud.normals[i], ToSun()) + 0.34f * cloud.normals[i].y;
+        cloud.finishes[i] = {Lerp(cloudShade, cloudColor, light), 0, Lerp(0.55f, 0.92f, height / 20)};
     }
+    return cloud;
 }
 
 DEFINE_TYPE(Environment) {

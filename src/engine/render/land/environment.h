@@ -11,7 +11,7 @@ class Lighting : public Asset {
 public:
     Vec3 ToSun() const;
     /// The dome, sun, stars and clouds around the origin, at most 2 away. Glow is how much they hide the sky's colour.
-    const Mesh& SkyMesh() const;
+    const std::vector<Mesh>& SkyMeshes() const;
 
     Color sun = Color::Bytes(255, 244, 224);
     float sunStrength = 1.7f;
@@ -28,13 +28,13 @@ public:
 private:
     void AddSun(Mesh& sky) const;
     void AddStars(Mesh& sky) const;
-    void AddClouds(Mesh& sky) const;
+    Mesh Cloud(float bearing, class RandomStream& random) const;
 
     int32_t clouds = 0;
     Color cloudColor;
     Color cloudShade = Color::Grey;
     int32_t stars = 0;
-    mutable Mesh skyMesh;
+    mutable std::vector<Mesh> skyMeshes;
 };
 
 /// Lights the scene; of several, the one enabled last.
