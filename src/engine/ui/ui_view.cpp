@@ -81,7 +81,9 @@ size_t UiView::AddClip(const UiElement& mask) {
     constexpr int RoundSteps = 8;
     const Ref<Image> image = mask.node->Get<Image>();
     const BoxShape shape = image ? image->Outline(mask.rect->LaidOutRect()) : BoxShape{mask.rect->LaidOutRect()};
-    const std::vector<Vec2> outline = shape.Outline(0, shape.radius <= 0 ? 0 : shape.chamfer ? 1 : RoundSteps);
+    // Round corners are cut a little wide, or the soft edge of the mask's own image would show round its children.
+    const float inset = shape.radius > 0 ? -1 / mask.screenScale.value_or(1) : 0;
+    const std::vector<Vec2> outline = shape.Outline(inset, shape.radius <= 0 ? 0 : shape.chamfer ? 1 : RoundSteps);
     Affine pose = mask.node->LocalToWorld();
     if (mask.screenScale) pose.right.z = pose.up.z = pose.origin.z = 0;
     const Vec3 facing = Cross(pose.right, pose.up);

@@ -94,13 +94,15 @@ void Painter::Glyph(const GlyphStyle& style, Vec2 pen, const Brush& brush) {
     const float wanted = style.size * pixelsPerUnit;
     const float pixels = std::min(atRest ? wanted : CoarseSize(wanted), LargestGlyphPixels);
     const float texel = style.size / pixels;
-    const AtlasGlyph glyph = atlas.Find({style.font, style.glyph, RoundToInt(pixels * GlyphAtlas::StepsPerPixel),
-                                         RoundToInt(style.outline / texel * GlyphAtlas::StepsPerPixel)});
+    const auto steps = [](float length) { return RoundToInt(length * GlyphAtlas::StepsPerPixel); };
+    const Vec2 origin = Snap(pen);
+    const AtlasGlyph glyph = atlas.Find(
+        {style.font, style.glyph, steps(pixels), steps(style.outline / texel), steps((pen.x - origin.x) / texel)});
     if (glyph.width == 0) return;
 
     // One clear texel all round lets a turned glyph fade out at its edges.
     const Vec2 size{glyph.width + 2.0f, glyph.height + 2.0f};
-    const Vec2 corner = Snap(pen) + Vec2{glyph.left - 1.0f, glyph.top + 1 - size.y} * texel;
+    const Vec2 corner = origin + Vec2{glyph.left - 1.0f, glyph.top + 1 - size.y} * texel;
     const Vec2 source{glyph.x - 1.0f, glyph.y - 1.0f};
     Quad({corner, corner + size * texel},
          {(source + Vec2{0, size.y}) * AtlasTexel, (source + Vec2{size.x, 0}) * AtlasTexel}, brush);

@@ -88,7 +88,7 @@ float Font::Kerning(uint32_t left, uint32_t right) const {
 
 float Font::IconMiddle() const { return ToEms(face->ascender + face->descender) / 2; }
 
-GlyphBitmap Font::Rasterise(uint32_t glyph, float pixelsPerEm, float outlinePixels) const {
+GlyphBitmap Font::Rasterise(uint32_t glyph, float pixelsPerEm, float outlinePixels, float shiftPixels) const {
     constexpr int PointsPerInch = 72;
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), PointsPerInch, PointsPerInch) != 0 ||
@@ -98,7 +98,8 @@ GlyphBitmap Font::Rasterise(uint32_t glyph, float pixelsPerEm, float outlinePixe
     }
     if (outlinePixels > 0) Thicken(shape, outlinePixels);
     GlyphBitmap bitmap;
-    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    FT_Vector shift{ToFixed(shiftPixels), 0};
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &shift, true) == 0) {
         bitmap = CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(shape));
     }
     FT_Done_Glyph(shape);

@@ -33,7 +33,7 @@ public:
     float CapHeight() const { return capHeight; }
     /// How far above the baseline the middle of an icon lies.
     float IconMiddle() const;
-    GlyphBitmap Rasterise(uint32_t glyph, float pixelsPerEm, float outlinePixels) const;
+    GlyphBitmap Rasterise(uint32_t glyph, float pixelsPerEm, float outlinePixels, float shiftPixels) const;
 
 private:
     explicit Font(const char* file);

@@ -31,7 +31,8 @@ AtlasGlyph GlyphAtlas::Find(const GlyphKey& key) {
 
 AtlasGlyph GlyphAtlas::Add(const GlyphKey& key) {
     constexpr float Step = 1.0f / StepsPerPixel;
-    const GlyphBitmap bitmap = Font::Of(key.font).Rasterise(key.glyph, key.size * Step, key.outline * Step);
+    const GlyphBitmap bitmap =
+        Font::Of(key.font).Rasterise(key.glyph, key.size * Step, key.outline * Step, key.shift * Step);
     if (bitmap.coverage.empty()) return {};
 
     if (shelfX + bitmap.width + Gap > Side) {

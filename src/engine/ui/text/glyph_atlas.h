@@ -14,6 +14,8 @@ struct GlyphKey {
     uint32_t glyph;
     int size;
     int outline;
+    /// To the right, so that letters keep their spacing without being blurred by filtering.
+    int shift = 0;
 
     auto operator<=>(const GlyphKey&) const = default;
 };
