@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "game/core/settings/common_settings.h"
 
@@ -29,7 +30,7 @@ private:
     float aggressiveness = 0.2f;
     float assisterRadius = 2;
     float assisterDistance = 200;
-    Ref<SceneNode> _mainCamTransform;
+    Tween _assistTurn;
 };
 
 }  // namespace Player

@@ -28,7 +28,7 @@ public:
     /// The two events of the swap animation.
     void SwapToQueuedWeapon();
     void SetLookPointsBack();
-    bool IsSwapping() const { return _isSwitchingToPrimaryWeapon || _isSwitchingToSecondaryWeapon; }
+    bool IsSwapping() const { return _queuedWeaponSwitch.has_value(); }
 
     void HideWeapon();
     void ShowWeapon();
@@ -59,6 +59,7 @@ private:
     void CalculateAngleLimits();
     void TurnWeapon();
     void ReadMouseButtonsAndKeys();
+    void HoldZoom(bool held);
     bool AcceptsPresses() const;
     bool WeaponAtHand() const;
 
@@ -67,6 +68,7 @@ private:
     void Mount(const Template& weaponTemplate);
     void SetActiveWeaponVars();
     void SetFollowPoint();
+    void CreateLookPoint();
     void SetWeaponShown(bool shown);
 
     float screenDragablePercentage = 0.6f;
@@ -93,9 +95,8 @@ private:
     Ref<SceneNode> _activeWeaponInstance;
     Ref<WeaponSystem::Weapon> _weaponComponent;
     Ref<SceneNode> _lookPoint;
-    WeaponSystem::Weapon::WeaponCategory _queuedWeaponSwitch = WeaponSystem::Weapon::WeaponCategory::Primary;
-    bool _isSwitchingToPrimaryWeapon = false;
-    bool _isSwitchingToSecondaryWeapon = false;
+    /// The target of the swap under way.
+    std::optional<WeaponSystem::Weapon::WeaponCategory> _queuedWeaponSwitch;
 };
 
 }  // namespace Player

@@ -33,7 +33,6 @@ public:
     Event<> EnemyDied;
 
 protected:
-    void OnStart() override;
     void CheckDeath(DamageSource source, DamageType type) override;
     void Death(DamageSource source, DamageType type) override;
 
@@ -41,7 +40,7 @@ private:
     bool HasZones() const { return DamageAreaColliders.size() == 3; }
     void AnnounceZone(DamageType zone);
     void PlayHitReaction(DamageType zone);
-    Routine FlashOutline(Color color);
+    Routine FlashOutline(Ref<Outline> outline);
     void ShowKillXp(DamageType type);
     void SoldierDied(Ref<Enemy::Nav_AI::NavTroopController> soldier, bool byPlayer, DamageType type);
     bool HandleVehicleDeath(bool byPlayer);
@@ -52,7 +51,5 @@ private:
     std::shared_ptr<SoundClip> legShot;
     Color onHitColor = Color::White;
     Color onDeathColor = Color::Red;
-    Ref<Collider> lastColliderHit;
-    Ref<Outline> _outline;
     RoutineHandle _outlineFlashRoutine;
 };

@@ -10,20 +10,12 @@ public:
     void DropBombShower();
 
 private:
-    void OnStart() override;
     Routine CountDown();
     Routine Bombard();
-    Routine DropOnEmptySpot(Vec3 from);
-    void DropShell(Vec3 position, float groundHeight, bool dealsDamage);
-    Vec3 RandomOffset() const;
+    /// With no enemy left, a harmless shell lands where nobody stands.
+    Routine DropOnEmptySpot(Vec3 spot);
 
     Ref<SceneNode> centerTransform;
-    Template _templateToSpawn;
-    int32_t _totalBombCount = 3;
-    float _raycastCooldown = 0.1f;
-    float _areaRadius = 6;
-    float _waitTime = 1;
     Ref<SceneNode> _lastKilledEnemy;
-    int32_t _droppedBombCount = 0;
     bool _bombardActive = false;
 };

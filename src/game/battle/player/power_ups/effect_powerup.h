@@ -18,6 +18,10 @@ public:
     /// Subclasses take effect first, then call this for the bookkeeping.
     virtual void UsePowerup();
 
+protected:
+    void PlaySound() const;
+    void ShowCountdown(int32_t seconds) const;
+
 private:
     void SetCooldownTime();
 

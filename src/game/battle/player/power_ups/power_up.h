@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <string_view>
 
 namespace Player::PowerUpSystem {
 
@@ -25,6 +25,11 @@ public:
     static constexpr PowerupUsageType UsageTypeOf(PowerupType type) {
         return type <= PowerupType::GiantBomb ? PowerupUsageType::Designated : PowerupUsageType::EffectOnly;
     }
+
+    /// Its name in the player's inventory.
+    static std::string_view ItemNameOf(PowerupType type);
+    /// Takes one from that inventory, and counts the use.
+    static void Consume(PowerupType type);
 
     virtual PowerupType Kind() const = 0;
 

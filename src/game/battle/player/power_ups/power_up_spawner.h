@@ -36,12 +36,12 @@ private:
     void OnFrame() override;
 
     void CreateDesignator();
+    void MoveDesignator();
     void LowerBinoculars();
-    void DestroyDesignator();
     void DropBombs(Vec3 target);
     Ref<FreeFallBomb> DropBomb(const Template& bombTemplate, Vec3 target);
     Routine FollowWithRadialBar(Ref<FreeFallBomb> bomb, float distanceToGround);
-    void ConsumeBomb(const std::string& itemName);
+    void ConsumeBomb();
 
     Template designatorTemplate;
     Template binocular;

@@ -14,6 +14,7 @@ class ParticleSystem;
 class Picture;
 class Renderer;
 class SoundClip;
+class Tween;
 class VirtualCamera;
 
 namespace Player::AmmunitionSystem {
@@ -125,6 +126,7 @@ protected:
     virtual void ZoomOut();
     virtual void QueueZoom(bool zoom) { _willBeZoomedAfterReload = zoom; }
     static void TellHudZoomState(bool zoomed);
+    void ReturnToMainCamera();
 
     // Reload
     virtual bool CanReload() const;
@@ -171,7 +173,8 @@ private:
     void ApplyCrosshairSpread();
     void RemoveRecoil();
     void RemoveAllRecoil();
-    void ReturnToMainCamera();
+    /// Turns the gun about one of the camera's axes, on top of whatever else turns it.
+    Tween Kick(float degrees, Vec3 cameraAxis, float seconds);
     void BeginReload();
     void FakeReload();
     void OnReloadCameraShake();

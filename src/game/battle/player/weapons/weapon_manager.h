@@ -66,11 +66,12 @@ public:
     bool IsWeaponOnReload = false;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnPhysicsStep() override;
     bool CanSwap() const { return !_isOnCoolDown && !IsWeaponOnReload; }
     void EndCooldown() { _isOnCoolDown = false; }
 
+    float bulletCamCooldownSeconds = 0;
     Ref<SceneNode> _weaponGoInstance;
     int32_t _currentID = 0;
     bool _isOnCoolDown = false;

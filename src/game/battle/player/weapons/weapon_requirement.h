@@ -4,10 +4,10 @@
 #include <memory>
 
 namespace Game::Levels {
-class Level;
+struct Level;
 }
 namespace UI::MainScreen::Armory {
-class Loadout;
+struct Loadout;
 }
 
 /// Keeps a starter gun that was never upgraded out of the levels that it cannot win.
