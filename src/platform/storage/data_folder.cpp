@@ -31,8 +31,10 @@ public:
         if (flock(folder.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
             throw std::runtime_error("Ashfall is already running on " + Root().string() +
                                      ". Close it first, or choose another folder with --data.");
+        // A sticky folder, such as /tmp, is everybody's; what the game puts there is owner-only all the same.
         std::error_code notOurs;
-        fs::permissions(Root(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOurs);
+        if ((fs::status(Root()).permissions() & fs::perms::sticky_bit) == fs::perms::none)
+            fs::permissions(Root(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOurs);
         Log::WriteToFile(Logs() / "ashfall.log");
     }
     ~Tenancy() { Log::WriteToFile({}); }
