@@ -2,6 +2,10 @@
 
 #include "game/core/singleton.h"
 
+namespace platform::Ads {
+struct Notification;
+}
+
 namespace Managers {
 
 /// The game's one door to the ad service; it keeps sound, time and the busy overlay in step with an ad.
@@ -54,7 +58,7 @@ public:
 private:
     void OnCreate() override;
     void OnPauseChanged(bool paused) override;
-    void ListenToService();
+    void OnServiceNotice(const platform::Ads::Notification& heard);
     void AwaitOutcome(std::function<void()> rewardFunc, const std::string& adUnitId);
     bool Show(AdType type);
 };

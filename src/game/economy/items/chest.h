@@ -35,6 +35,8 @@ public:
     enum class ChestGrade { Common, Rare, Epic };
 
     std::shared_ptr<Chest> Clone() const { return ShallowCopy(*this); }
+    /// Of the reminders that its timer schedules.
+    std::vector<std::string> NotificationTags() const { return {itemName, itemName + " 3hrs", itemName + " 24hrs"}; }
 
     int32_t id = 0;
     TimeSpan waitTimeForUnlock;

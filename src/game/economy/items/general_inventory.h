@@ -17,7 +17,7 @@ struct GeneralInventorySaveData {
 
 /// The items and queued chests that the player holds between battles.
 ///
-/// It works directly on the root save record, so any save writes its changes.
+/// It works directly on the root save record, so any save writes its changes and any scene can make them.
 class GeneralInventory : public Singleton<GeneralInventory> {
     DECLARE_TYPE(GeneralInventory, Singleton<GeneralInventory>);
 
@@ -27,24 +27,24 @@ public:
     /// Raised after every load of the save.
     Event<> OnInitialized;
 
-    std::vector<InventoryTuple>& Inventory() const { return SavedRecord()._inventory; }
+    static std::vector<InventoryTuple>& Inventory() { return SavedRecord()._inventory; }
     /// Its front is the chest that is unlocking.
-    std::deque<std::shared_ptr<Rewards::Chest>>& ChestInventory() const { return SavedRecord()._chestInventory; }
-    bool HasRoomForChest() const { return Count(ChestInventory()) < MaxQueuedChests; }
-    std::vector<InventoryTuple> PowerUps() const;
-    int32_t InGameCurrency() const { return SavedRecord()._inGameCurrency; }
-    int32_t PremiumCurrency() const { return SavedRecord()._premiumCurrency; }
+    static std::deque<std::shared_ptr<Rewards::Chest>>& ChestInventory() { return SavedRecord()._chestInventory; }
+    static bool HasRoomForChest() { return Count(ChestInventory()) < MaxQueuedChests; }
+    static std::vector<InventoryTuple> PowerUps();
+    static int32_t InGameCurrency() { return SavedRecord()._inGameCurrency; }
+    static int32_t PremiumCurrency() { return SavedRecord()._premiumCurrency; }
 
-    void AddItem(const std::shared_ptr<Item>& item);
-    void AddChest(const std::shared_ptr<Rewards::Chest>& chest);
-    void RemoveItem(std::string_view itemName, int32_t numberOfItemsToRemove);
-    void RemoveItemCompletely(std::string_view itemName);
-    std::optional<InventoryTuple> FindItem(std::string_view name) const;
-    int32_t FindItemCount(std::string_view name) const;
+    static void AddItem(const std::shared_ptr<Item>& item);
+    static void AddChest(const std::shared_ptr<Rewards::Chest>& chest);
+    static void RemoveItem(std::string_view itemName, int32_t numberOfItemsToRemove);
+    static void RemoveItemCompletely(std::string_view itemName);
+    static std::optional<InventoryTuple> FindItem(std::string_view name);
+    static int32_t FindItemCount(std::string_view name);
     /// Counts only an entry that holds this very object, never a copy from the save.
-    int32_t FindItemCount(const Item& item) const;
+    static int32_t FindItemCount(const Item& item);
     /// Also sends the cloud copy.
-    void SaveInventoryState();
+    static void SaveInventoryState();
 
     static std::shared_ptr<Picture> GetItemSprite(int32_t id);
     static void AddStarterItems();
@@ -53,7 +53,7 @@ private:
     void OnCreate() override;
     void Initialize();
     static GeneralInventorySaveData& SavedRecord();
-    std::vector<InventoryTuple>::iterator FindEntry(std::string_view name) const;
+    static std::vector<InventoryTuple>::iterator FindEntry(std::string_view name);
 };
 
 }  // namespace Game::Inventory

@@ -100,6 +100,7 @@ private:
     void StepInfiniteLives(double seconds);
     void SetPaused(bool paused);
     void RestartRecovery();
+    void StoreLives(int32_t lives);
     void ResizeSlots(int32_t maxLives);
     int32_t Ceiling(EnergyGainType type) const;
     double SecondsToRecover() const { return BaseSettings.MinutesToRecover * 60; }

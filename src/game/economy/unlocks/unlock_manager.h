@@ -52,7 +52,7 @@ public:
     /// Only pays; UpgradeWeapon raises the level.
     bool BuyWeaponUpgrade(const WeaponItem& weapon, bool deductPrice);
     bool UpgradeWeapon(const WeaponItem& weapon);
-    decltype(WeaponItem::weaponStats)::value_type GetWeaponStatTemplate(const WeaponItem& weapon);
+    std::shared_ptr<Player::WeaponSystem::WeaponStatTemplate> GetWeaponStatTemplate(const WeaponItem& weapon);
     std::shared_ptr<Picture> GetCurrentWeaponSprite(const WeaponItem& weapon);
 
     // What the player can do now.

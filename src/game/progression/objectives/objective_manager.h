@@ -74,10 +74,10 @@ public:
 private:
     void InstansiateCallbackProvider();
     void Initialize();
+    void CreateFirstObjectives();
     void AddDailyObjectivesToMainList();
     void AddAllTimeObjectivesToList();
     ObjectiveList ActiveObjectives() const;
-    void OnObjectiveCompleted();
     void GetCurrentDateTime();
     Wait ServerTimeKnown();
     Routine CheckDailyReset();

@@ -8,9 +8,6 @@ class Picture;
 struct Ranked {
     DECLARE_RECORD(Ranked);
 
-    Ranked() = default;
-    Ranked(std::string name, int32_t maxXp, int32_t minXp, int32_t levelNo, int32_t currentXp);
-
     /// Also copies the rank into the preferences.
     void Setdata(const std::string& name, int32_t maxXp, int32_t levelNo, int32_t currentXp);
     /// 999 stays "999", and 1999 gives "1K".

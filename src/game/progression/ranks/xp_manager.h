@@ -60,7 +60,7 @@ public:
     void InitXpPairGroup();
     void ResetAllValue();
     void XpPairUI();
-    void TestAddXpGained(int32_t xpGained);
+    void TestAddXpGained(int32_t xpGained) { CreditXp(xpGained); }
 
     int32_t TotalXp = 0;
 
@@ -71,6 +71,7 @@ private:
     void SumTable(Tally tally);
     static int32_t CountOf(const XpPair& line, Tally tally);
     void AddToEventScore();
+    static void CreditXp(int32_t xp);
 
     std::vector<XpPair> _xpPairs;
     std::vector<XpPair> _xpPairGroup;

@@ -78,6 +78,7 @@ private:
     /// Hides the active popup and makes the named one active in its place, still hidden.
     Ref<SceneNode> InitializePopup(std::string_view name);
     Ref<SceneNode> Open(std::string_view name);
+    /// Gives the opener when its chest is to open at once.
     Ref<ChestOpener> OpenChestPopup(int32_t lootBoxId, int32_t diamondAmount, ChestOpener::OpenMode openMode,
                                     Ref<SceneNode> lootBoxObject, const std::shared_ptr<Game::Rewards::Chest>& chest);
 

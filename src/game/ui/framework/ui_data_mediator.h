@@ -35,6 +35,8 @@ public:
 
     static inline PerRun<Event<>> DataChanged;
 
+    /// The record itself, for changes that no screen should hear of.
+    static TopBarData& Wallet();
     int32_t CurrentCoins() const;
     int32_t CurrentDiamonds() const;
     void AddCoins(int32_t coins);

@@ -1,0 +1,3 @@
+#include "game/economy/shop/panel_item.h"
+
+DEFINE_TYPE(PanelItem) {}

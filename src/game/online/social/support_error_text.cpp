@@ -1,0 +1,12 @@
+#include "game/online/social/support_error_text.h"
+
+#include "engine/ui/text.h"
+#include "game/ui/framework/popup_manager.h"
+
+DEFINE_TYPE(SupportErrorText) {
+    FIELD(headerText).Required();
+    FIELD(errorText).Required();
+    OPERATION(Close);
+}
+
+void SupportErrorText::Close() { UI::MainScreen::Popups::PopupManager::Instance()->ClosePopup(); }

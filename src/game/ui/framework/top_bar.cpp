@@ -1,0 +1,3 @@
+#include "game/ui/framework/top_bar.h"
+
+DEFINE_TYPE(TopBar) {}

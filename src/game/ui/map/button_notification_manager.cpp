@@ -1,0 +1,3 @@
+#include "game/ui/map/button_notification_manager.h"
+
+DEFINE_TYPE(ButtonNotificationManager) {}
