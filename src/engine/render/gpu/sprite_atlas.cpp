@@ -13,11 +13,11 @@ Color Covering(float cover) { return Color::White.WithAlpha(cover); }
 
 /// A cluster of balls, each darker towards its rim.
 Color Puff(Vec2 point) {
-    constexpr Vec3 Balls[] = {{0, 0, 0.66f},          {0.42f, 0.2f, 0.48f},   {-0.1f, 0.48f, 0.45f}, {-0.5f, 0.12f, 0.44f},
-                              {-0.3f, -0.42f, 0.45f}, {0.3f, -0.42f, 0.42f}};
+    constexpr Vec3 Balls[] = {
+        {0, 0, 0.78f}, {0.34f, 0.22f, 0.58f}, {-0.4f, 0.24f, 0.5f}, {-0.12f, -0.36f, 0.58f}, {0.48f, -0.3f, 0.36f}};
     float inside = 0;
     for (const Vec3 ball : Balls) inside = std::max(inside, ball.z - Distance(point, ball.XY()));
-    return Covering(Within(inside, 0.2f)).Shaded(0.84f + 0.16f * Within(inside, 0.5f));
+    return Covering(Within(inside, 0.26f)).Shaded(0.84f + 0.16f * Within(inside, 0.5f));
 }
 
 Color Star(Vec2 point) {
@@ -38,10 +38,14 @@ Color ShapeAt(SpriteShape shape, Vec2 point) {
         case SpriteShape::Ring: return Covering(Within(inside, Crisp) * Within(0.14f - inside, 0.12f));
         case SpriteShape::Disc: return Covering(Within(inside, Crisp));
         case SpriteShape::Chip:
-            return Covering(Within(std::min({0.55f + point.y, 0.6f - point.x - point.y * 0.3f, 0.7f + point.x - point.y * 0.5f,
-                                             0.7f - point.y}), Crisp)).Shaded(point.x > point.y * 0.4f ? 0.75f : 1);
+            return Covering(Within(std::min({0.55f + point.y, 0.6f - point.x - point.y * 0.3f,
+                                             0.7f + point.x - point.y * 0.5f, 0.7f - point.y}),
+                                   Crisp))
+                .Shaded(point.x > point.y * 0.4f ? 0.75f : 1);
         case SpriteShape::Arrow:
-            return Covering(Within(std::min(0.4f - std::abs(point.x) - point.y * 0.43f, 0.45f + point.y + std::abs(point.x) * 0.5f), Crisp));
+            return Covering(
+                Within(std::min(0.4f - std::abs(point.x) - point.y * 0.43f, 0.45f + point.y + std::abs(point.x) * 0.5f),
+                       Crisp));
     }
     return Color::Clear;
 }

@@ -6,6 +6,7 @@ DEFINE_TYPE(Model) {
     type.Folder("models");
     type.SharedWhenEqual();
     FIELD(colors);
+    FIELD(colorsWith);
     FIELD(shapes);
     FIELD(pieces);
 }

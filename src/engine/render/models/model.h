@@ -48,6 +48,8 @@ private:
     friend class ModelBaker;
 
     ColorNames colors;
+    /// By option; these win over the colours that its user asks for.
+    std::map<std::string, ColorNames> colorsWith;
     std::vector<std::shared_ptr<ModelShape>> shapes;
     std::vector<std::shared_ptr<ModelPiece>> pieces;
     mutable std::map<ModelVariant, std::shared_ptr<const BakedModel>> variants;

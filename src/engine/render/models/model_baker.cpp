@@ -29,7 +29,8 @@ std::vector<Face> Roughened(const std::vector<Face>& faces, float metres) {
     const auto moved = [metres](Vec3 corner) { return corner + Push(corner) * metres; };
     std::vector<Face> triangles;
     for (const Face& face : faces) {
-        for (size_t i = 2; i < face.size(); ++i) triangles.push_back({moved(face[0]), moved(face[i - 1]), moved(face[i])});
+        for (size_t i = 2; i < face.size(); ++i)
+            triangles.push_back({moved(face[0]), moved(face[i - 1]), moved(face[i])});
     }
     return triangles;
 }
@@ -39,11 +40,19 @@ std::vector<Face> Roughened(const std::vector<Face>& faces, float metres) {
 BakedModel ModelBaker::Bake(const Model& model, const ModelVariant& variant) {
     Context context;
     context.variant = variant;
-    context.variant.colors.insert(model.colors.begin(), model.colors.end());
+    TakeColors(model, context.variant);
     ModelBaker baker;
     baker.AddPiece({model.AssetName(), Vec3::Zero, model.shapes, model.pieces}, -1, context);
     if (Count(baker.baked.pieces) > MostPieces) throw ContentError(model.Origin(), "the model has too many pieces");
     return std::move(baker.baked);
+}
+
+void ModelBaker::TakeColors(const Model& model, ModelVariant& variant) {
+    variant.colors.insert(model.colors.begin(), model.colors.end());
+    for (const std::string& option : variant.options) {
+        if (!model.colorsWith.contains(option)) continue;
+        for (const auto& [name, value] : model.colorsWith.at(option)) variant.colors[name] = value;
+    }
 }
 
 void ModelBaker::AddPiece(const ModelPiece& piece, int32_t parent, const Context& context) {
@@ -74,7 +83,7 @@ void ModelBaker::AddCopies(const ModelShape& shape, const Context& outer) {
         if (name != value) context.variant.colors[name] = value;
     }
     context.variant.options.insert(context.variant.options.end(), shape.options.begin(), shape.options.end());
-    if (shape.model) context.variant.colors.insert(shape.model->colors.begin(), shape.model->colors.end());
+    if (shape.model) TakeColors(*shape.model, context.variant);
 
     const Affine own = Affine::From(shape.at, Rotation::Euler(shape.turn), shape.scale);
     for (int32_t copy = 0; copy < shape.repeat.count; ++copy) {

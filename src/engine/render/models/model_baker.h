@@ -24,6 +24,7 @@ private:
     using Shapes = std::vector<std::shared_ptr<ModelShape>>;
     using Pieces = std::vector<std::shared_ptr<ModelPiece>>;
 
+    static void TakeColors(const Model& model, ModelVariant& variant);
     void AddPiece(const ModelPiece& piece, int32_t parent, const Context& context);
     void AddAtRest(const Shapes& shapes, const Pieces& pieces, const Context& context);
     void AddCopies(const ModelShape& shape, const Context& outer);
