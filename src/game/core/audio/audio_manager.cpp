@@ -23,6 +23,7 @@ float Decibels(float level) {
 }
 
 Routine Fade(MixerGroup group, float target, float duration) {
+    if (duration <= 0) co_return Mixer::SetLevel(group, target);
     float level = Mixer::Level(group);
     const float stepSeconds = duration * FadeStepDecibels / std::abs(target - level);
     for (Cadence cadence; level != target; co_await cadence.RealSeconds(stepSeconds)) {

@@ -5,6 +5,9 @@
 namespace Account {
 class AccountLogin;
 }
+namespace UI {
+struct GameData;
+}
 namespace VeltoHttpService {
 struct HttpErrorResultDto;
 }
@@ -28,6 +31,8 @@ public:
     void Continue() { pause = false; }
     void OnKyrLoginInformation(const Session& guestAuthOutput);
     void GoToFirstScene();
+    /// Moves on whether or not the account has a cloud copy.
+    void ProcessExistingData(const std::shared_ptr<UI::GameData>& /*cloudData*/) { GoToFirstScene(); }
     void ActivateMapButtons();
     void Load2dMap() { LoadMenu("MainScene"); }
     void Load3dMap() { LoadMenu("MainScene2"); }

@@ -10,6 +10,8 @@ DEFINE_TYPE(UI::DataTypes::IDFA) {
     FIELD(Id).Required();
 }
 
+DEFINE_TYPE(Managers::IDFADatabase) { FIELD(IDFAList); }
+
 DEFINE_TYPE(IDFAManager) {
     FIELD(DefaultIDFAList);
     FIELD(_isIDFA).RunTime();

@@ -14,6 +14,18 @@ struct IDFA {
 
 }  // namespace UI::DataTypes
 
+namespace Managers {
+
+/// A list of staff devices as an asset of its own.
+class IDFADatabase : public Asset {
+    DECLARE_TYPE(IDFADatabase, Asset);
+
+public:
+    std::vector<UI::DataTypes::IDFA> IDFAList;
+};
+
+}  // namespace Managers
+
 /// Recognises the staff's devices: they send no product analytics, and only they keep the debug panel.
 class IDFAManager : public ScriptableSingleton<IDFAManager> {
     DECLARE_TYPE(IDFAManager, ScriptableSingleton<IDFAManager>);
