@@ -30,6 +30,9 @@ class RouteMovementModule : public PausableMover {
     DECLARE_TYPE(RouteMovementModule, PausableMover);
 
 public:
+    /// Heads straight down from where it is.
+    void Sink(float depth, float speed);
+
     float MoveSpeed = 1;
 
 private:
