@@ -1,0 +1,92 @@
+#include "game/core/save/save_manager.h"
+#include "game/progression/levels/level_progress_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Game::Levels::LevelProgressManager;
+using enum Game::Levels::LevelSaveData::LevelStatus;
+using LevelStatus = Game::Levels::LevelSaveData::LevelStatus;
+
+class LevelProgressTest : public GameTest {
+protected:
+    static LevelProgressManager& Progress() { return *LevelProgressManager::Instance(); }
+    static LevelStatus& StatusAt(int32_t index) { return Progress().GetLevelByIndex(index)->SavedData->Status; }
+
+    /// Books a win as the result screen does.
+    static void Win(int32_t index, LevelStatus stars) {
+        Progress().CurrentLevelID = Progress().IndexToID(index);
+        Manager().SetLevelData(stars, 1000);
+        Progress().CheckForUnlocks();
+        if (Progress().IndexIsBossLevel(index)) Progress().UnlockNextMissionGroup();
+    }
+
+    static void WinGroup(int32_t firstIndex) {
+        for (int32_t index = firstIndex; index <= firstIndex + 8; ++index) Win(index, ThreeStar);
+    }
+};
+
+TEST_F(LevelProgressTest, SixteenStarsOpenTheBossAndBeatingItOpensTheNextGroup) {
+    EXPECT_EQ(StatusAt(7), NotPlayed);
+    for (int32_t index = 0; index < 5; ++index) Win(index, ThreeStar);
+    EXPECT_EQ(StatusAt(8), Locked);
+    Win(5, OneStar);
+    EXPECT_EQ(StatusAt(8), NotPlayed);
+    EXPECT_EQ(StatusAt(9), Locked);
+
+    Win(8, OneStar);
+    EXPECT_EQ(StatusAt(9), NotPlayed);
+    EXPECT_EQ(StatusAt(16), NotPlayed);
+    EXPECT_EQ(StatusAt(17), Locked);
+}
+
+TEST_F(LevelProgressTest, WinningAnOldBossAgainOpensNoLaterBoss) {
+    WinGroup(0);
+    WinGroup(9);
+    Win(8, ThreeStar);
+    EXPECT_EQ(StatusAt(26), Locked);
+    EXPECT_EQ(Progress().CalculateCurrentPoints(), 0);
+}
+
+TEST_F(LevelProgressTest, TheLevelAfterTheLastIsPastTheEnd) {
+    const int32_t pastTheEnd = Progress().IDToIndex(Progress().LastLevel()->LevelID + 1);
+    EXPECT_EQ(pastTheEnd, 27);
+    EXPECT_FALSE(Progress().IndexIsBossLevel(pastTheEnd));
+    EXPECT_EQ(Progress().IndexToID(pastTheEnd), 1);
+}
+
+TEST_F(LevelProgressTest, APlainSaveInALaterSceneWritesTheLiveProgress) {
+    LoadGameScene();
+    Progress().bridgeTutorialCompleted = true;
+    Managers::SaveManager::SaveGameData(Managers::SaveManager::SaveMode::Instant);
+    EXPECT_TRUE(Managers::SaveManager::GetPreviousLevelProgressState()->bridgeTutorialCompleted);
+}
+
+TEST_F(LevelProgressTest, ASaveWithMoreStarsIsNeverOverwritten) {
+    Win(0, ThreeStar);
+    Wait(0.2);
+    StatusAt(0) = OneStar;
+    Progress().SaveLevelState();
+    EXPECT_TRUE(TakeError("Previous data had more points"));
+
+    LoadGameScene();
+    Manager().SaveGameData();
+    Wait(0.2);
+    Progress().LoadLevelState(true);
+    EXPECT_EQ(StatusAt(0), ThreeStar);
+}
+
+TEST_F(LevelProgressTest, ALoadAddsMissingRecordsAndLocksWhatLiesBeyondTheNextBoss) {
+    WinGroup(0);
+    StatusAt(20) = TwoStar;
+    std::erase_if(Progress().LevelSaveDatas, [](const auto& record) {
+        return record->LevelID == 4 || record->LevelID == 23 || record->LevelID == 27;
+    });
+    Progress().LoadLevelState(true);
+
+    EXPECT_EQ(StatusAt(3), NotPlayed);
+    for (const int32_t index : {20, 22, 26}) EXPECT_EQ(StatusAt(index), Locked) << index;
+    EXPECT_TRUE(*LevelProgressManager::LevelRearrangementMade);
+}
+
+}  // namespace
