@@ -10,6 +10,7 @@ class ChestManager : public Component, public HasInstance<ChestManager> {
 
 public:
     static bool IsChestReadyForOpened();
+    void ListChests() {}
 
 private:
     void OnCreate() override;

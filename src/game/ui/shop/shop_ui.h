@@ -11,6 +11,9 @@ class ShopUI : public ModalPanel {
 public:
     /// Builds that category afresh, even when it is the current one.
     void OpenRefreshCategory(int32_t catid);
+    void OpenCategory(int32_t catid) { OpenRefreshCategory(catid); }
+    void OpenFirstCategory() { OpenCategory(0); }
+    void UpdateCategory() { PullData(); }
 
     int32_t currentCatid = 0;
     int32_t oldCatid = 0;

@@ -1,0 +1,111 @@
+#include "apps/playtest/playtest.h"
+#include "game/battle/flow/combat_state.h"
+#include "game/battle/player/weapons/weapon_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/settings/run_time_data.h"
+#include "game/core/states/menu_state.h"
+#include "game/economy/unlocks/unlock_manager.h"
+#include "game/progression/levels/level_progress_manager.h"
+#include "game/ui/framework/popup_manager.h"
+#include "game/ui/framework/ui_data_mediator.h"
+#include "game/ui/loadout/loadout.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+using Game::Cards::UnlockManager;
+using Game::Cards::UpgradeLevel;
+using Game::Levels::LevelProgressManager;
+using Game::Levels::LevelSaveData;
+using Managers::GameManager;
+using UI::MainScreen::Popups::PopupManager;
+
+/// A gun that a steady player has from some level on; a later row replaces an earlier gun of its type.
+struct Purchase {
+    int32_t fromLevel;
+    int32_t weaponId;
+    UpgradeLevel upgrade;
+};
+
+constexpr int32_t M2Browning = 0, Kar98k = 2, Bofors = 3, MosinNagant = 5, MG42 = 7, Flak38 = 12, DShK = 15;
+constexpr Purchase Purchases[] = {
+    {0, M2Browning, UpgradeLevel::Level1},   {0, Kar98k, UpgradeLevel::Level1},  {0, Bofors, UpgradeLevel::Level1},
+    {5, M2Browning, UpgradeLevel::Level2},   {9, MG42, UpgradeLevel::Level1},    {10, Kar98k, UpgradeLevel::Level2},
+    {13, MG42, UpgradeLevel::Level2},        {14, Bofors, UpgradeLevel::Level2}, {18, MG42, UpgradeLevel::Level3},
+    {19, MosinNagant, UpgradeLevel::Level2}, {22, Flak38, UpgradeLevel::Level2}, {23, DShK, UpgradeLevel::Level2},
+};
+
+void Equip(const Purchase& purchase) {
+    const auto weapon = Player::WeaponSystem::WeaponManager::GetWeaponByID(purchase.weaponId);
+    const auto state = UnlockManager::Instance()->GetWeaponUnlockUpgradeState(*weapon);
+    if (!state->IsBought()) UnlockManager::Instance()->UnlockAndBuyWeapon(*weapon);
+    state->UpgradeLevel = std::max(state->UpgradeLevel, purchase.upgrade);
+    UI::MainScreen::Armory::Loadout::GetLoadout(weapon->type)->ChosenWeaponID = weapon->id;
+}
+
+/// The bosses on the way count as beaten, or the next launch would lock the level again.
+void OpenRoadTo(int32_t index) {
+    LevelProgressManager& progress = *LevelProgressManager::Instance();
+    for (int32_t earlier = 0; earlier < index; ++earlier) {
+        const auto level = progress.GetLevelByIndex(earlier);
+        if (!level->IsBossLevel) progress.UnlockLevelByIndex(earlier);
+        if (level->IsBossLevel && !level->IsLevelBeaten())
+            level->SavedData->Status = LevelSaveData::LevelStatus::OneStar;
+    }
+    progress.UnlockLevelByIndex(index);
+}
+
+void FinishTutorials(LevelProgressManager& progress) {
+    progress.beachTutorialCompleted = progress.bridgeTutorialCompleted = true;
+    progress.tutorialPart1Completed = progress.tutorialPart2Completed = 1;
+    progress.SaveLevelState();
+    platform::Preferences::SetString("SEENSENSITIVITYPOPUP", "yes");
+}
+
+void TakeFirstStarterGun() {
+    if (std::exchange(LevelProgressManager::Instance()->starterWeaponSelected, true)) return;
+    Equip(Purchases[0]);
+    const auto gun = Player::WeaponSystem::WeaponManager::GetWeaponByID(M2Browning);
+    UIDataMediator::Instance()->DoCoinTransaction(ToInt(UnlockManager::Instance()->GetWeaponBuyPrice(*gun).Price));
+    LevelProgressManager::Instance()->SaveLevelState();
+}
+
+template <class State>
+void WaitForState(Playtest& play, std::string_view what) {
+    play.WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsInState<State>(); },
+                   Playtest::DefaultLimit, what);
+}
+
+}  // namespace
+
+PLAY_COMMAND("veteran") {
+    // Long enough for the wallet's count-up, the popups that wait for the backend and the map's pause after each.
+    constexpr double SettlingSeconds = 2.5;
+
+    play.WaitUntil([] { return LevelProgressManager::Instance()->IsLodaded(); }, Playtest::DefaultLimit, "the save");
+    FinishTutorials(*LevelProgressManager::Instance());
+    WaitForState<States::MenuState>(play, "the menu");
+    TakeFirstStarterGun();
+    for (double waited = 0; waited < SettlingSeconds; waited += play.FrameSeconds()) {
+        if (PopupManager::Instance()->ActivePopup()) PopupManager::Instance()->ClosePopup();
+        play.Step();
+    }
+}
+
+PLAY_COMMAND("level") {
+    const int32_t index = ToInt(words.Number(0));
+    WaitForState<States::MenuState>(play, "the menu");
+    LevelProgressManager& progress = *LevelProgressManager::Instance();
+    if (index < 0 || index > progress.LastLevelIndex()) Playtest::Fail("the campaign has no such level");
+
+    OpenRoadTo(index);
+    for (const Purchase& purchase : Purchases) {
+        if (purchase.fromLevel <= index) Equip(purchase);
+    }
+    GameManager::Instance()->SetCurrentLevelID(progress.IndexToID(index));
+    RunTimeDataManager::RTDInstance().lastLevelPlayedIndex = index;
+    GameManager::Instance()->LoadBattle();
+    const std::string scene = progress.GetLevelByIndex(index)->SceneName;
+    play.WaitUntil([&] { return Scenes::ActiveName() == scene; }, Playtest::DefaultLimit, "the scene " + scene);
+    play.Step();
+}

@@ -1,0 +1,3 @@
+#include "game/ui/armory/armory_ui.h"
+
+DEFINE_TYPE(UI::MainScreen::Armory::ArmoryUI) {}

@@ -1,0 +1,3 @@
+#include "game/ui/armory/armory_weapon.h"
+
+DEFINE_TYPE(UI::MainScreen::Armory::ArmoryWeapon) {}

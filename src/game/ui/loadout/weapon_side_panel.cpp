@@ -1,0 +1,3 @@
+#include "game/ui/loadout/weapon_side_panel.h"
+
+DEFINE_TYPE(UI::MainScreen::MainUI::WeaponSidePanel) {}
