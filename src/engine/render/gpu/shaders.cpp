@@ -164,9 +164,9 @@ void main() {
 
 // The normal's x and z hold the facet's own phases, the gloss its depth.
 const std::string_view WaterVertex = R"(
-
 out vec3 color;
 out vec4 foam;
+out vec2 breaker; // its phase, and the share of it that is white
 
 void main() {
     vec3 world = vec4(position, 1.0) * PieceMatrix();
@@ -187,6 +187,7 @@ void main() {
     float haze = Fog(range);
     color = mix(color, Haze(ray), haze);
     foam = vec4(mix(light * 0.95, Haze(ray), haze), normalAndGloss.w * 2.0 + swell * (0.5 * waveHeight - 0.04));
+    breaker = vec2(foam.a * 1.9 + seconds * 0.17, waveHeight * (1.5 - foam.a) * (1.0 + 0.5 * sin(world.x * 0.17)));
     gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
@@ -194,10 +195,12 @@ void main() {
 const std::string_view WaterFragment = R"(
 in vec3 color;
 in vec4 foam;
+in vec2 breaker;
 out vec4 result;
 
 void main() {
     float surf = 0.55 * step(foam.a, 0.1) + 0.25 * step(foam.a, 0.26);
+    surf = max(surf, 0.7 * step(fract(breaker.x), breaker.y));
     result = vec4(mix(color, foam.rgb, surf), 1.0);
 }
 )";

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int32_t NearCell = 50, FarCell = 400;
 constexpr float NearReach = 130;
+constexpr float CellsInSight = 2;
+constexpr uint64_t SeedStride = 1000003;
 constexpr float ShadeVariation = 0.5f;
 constexpr float LeastSpacing = 0.1f;
 
@@ -19,20 +21,26 @@ struct Spot {
     float yaw;
 };
 
+std::vector<Spot> AnchorsOf(const SceneryItem& item) {
+    if (item.along.IsEmpty()) return {{item.at, item.turn}};
+    const float spacing = std::max(item.spacing, LeastSpacing);
+    std::vector<Spot> anchors;
+    while (const auto step = item.along.Along(spacing * (Count(anchors) + 0.5f))) {
+        const auto [point, run] = *step;
+        anchors.push_back(
+            {point + Vec2{run.y, -run.x} * item.aside, item.turn - std::atan2(run.y, run.x) * RadiansToDegrees});
+    }
+    return anchors;
+}
+
 std::vector<Spot> SpotsOf(const SceneryItem& item, RandomStream& random) {
+    if (!item.area) return AnchorsOf(item);
     std::vector<Spot> spots;
-    if (!item.along.IsEmpty()) {
-        const float spacing = std::max(item.spacing, LeastSpacing);
-        while (const auto step = item.along.Along(spacing * (Count(spots) + 0.5f))) {
-            spots.push_back({step->first, item.turn - std::atan2(step->second.y, step->second.x) * RadiansToDegrees});
-        }
-    } else if (item.area) {
+    for (const Spot& anchor : AnchorsOf(item)) {
         for (int32_t i = 0; i < item.count; ++i) {
             const Vec2 offset{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
-            spots.push_back({item.at + offset * *item.area, random.Range(0.0f, 360.0f)});
+            spots.push_back({anchor.point + offset * *item.area, random.Range(0.0f, 360.0f)});
         }
-    } else {
-        spots.push_back({item.at, item.turn});
     }
     return spots;
 }
@@ -56,6 +64,7 @@ DEFINE_TYPE(SceneryItem) {
     FIELD(lift);
     FIELD(along);
     FIELD(spacing);
+    FIELD(aside);
     FIELD(area);
     FIELD(count);
     FIELD(vary);
@@ -63,11 +72,16 @@ DEFINE_TYPE(SceneryItem) {
     FIELD(shadow);
 }
 
-DEFINE_TYPE(Scenery) { FIELD(items).Main(); }
+DEFINE_TYPE(Scenery) {
+    FIELD(items).Main();
+    FIELD(seed);
+    FIELD(sight);
+}
 
 std::vector<Scenery::Copy> Scenery::CopiesOf(const SceneryItem& item) const {
     // Seeded by the item alone, so that editing one leaves the others where they are.
-    RandomStream random(static_cast<uint64_t>(RoundToInt(item.at.x * 131 + item.at.y * 7919)) + item.count);
+    const auto place = static_cast<uint64_t>(RoundToInt(item.at.x * 131 + item.at.y * 7919 + item.aside * 17));
+    RandomStream random(place + item.count + seed * SeedStride);
     const Ref<Ground> ground = Ground::Current();
     std::vector<Copy> copies;
     for (const Spot& spot : SpotsOf(item, random)) {
@@ -81,12 +95,17 @@ std::vector<Scenery::Copy> Scenery::CopiesOf(const SceneryItem& item) const {
     return copies;
 }
 
+int32_t Scenery::CellSizeAt(Vec3 foot) const {
+    if (sight > 0) return std::max(RoundToInt(sight / CellsInSight), NearCell);
+    return foot.Length() < NearReach ? NearCell : FarCell;
+}
+
 const std::map<Scenery::Cell, Mesh>& Scenery::Merged() const {
     if (!merged.empty()) return merged;
     for (const SceneryItem& item : items) {
         for (const Copy& copy : CopiesOf(item)) {
             const Vec3 foot = copy.placement.origin;
-            const int32_t size = foot.Length() < NearReach ? NearCell : FarCell;
+            const int32_t size = CellSizeAt(foot);
             const Cell cell{size, FloorToInt(foot.x / size), FloorToInt(foot.z / size), item.shadow};
             merged[cell].Append(MeshOf(item), copy.placement, copy.shade);
         }
@@ -111,7 +130,10 @@ std::shared_ptr<const Mesh> Scenery::SolidMesh() const {
 }
 
 void Scenery::Submit(DrawList& list) {
+    const Vec3 eye = list.view.pose.origin;
     for (const auto& [cell, mesh] : Merged()) {
-        list.AddMesh(MeshDraw::Of(mesh, Node()->LocalToWorld()), CurrentPaint(), castsShadow && cell.shadow);
+        const MeshDraw draw = MeshDraw::Of(mesh, Node()->LocalToWorld());
+        if (sight > 0 && Distance(draw.bounds.Nearest(eye), eye) > sight) continue;
+        list.AddMesh(draw, CurrentPaint(), castsShadow && cell.shadow);
     }
 }

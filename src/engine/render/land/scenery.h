@@ -18,6 +18,7 @@ struct SceneryItem {
     float lift = 0;
     GroundLine along;
     float spacing = 3;
+    float aside = 0;
     std::optional<Vec2> area;
     int32_t count = 1;
     float vary = 0;
@@ -36,6 +37,10 @@ public:
     void Submit(DrawList& list) override;
 
     std::vector<SceneryItem> items;
+    /// Deals every scatter anew.
+    int32_t seed = 0;
+    /// What lies further from the camera is not drawn; 0 draws it all.
+    float sight = 0;
 
 private:
     /// Neighbours are merged, so that what is out of view can still be left out.
@@ -51,6 +56,7 @@ private:
     };
 
     std::vector<Copy> CopiesOf(const SceneryItem& item) const;
+    int32_t CellSizeAt(Vec3 foot) const;
     const std::map<Cell, Mesh>& Merged() const;
 
     mutable std::map<Cell, Mesh> merged;
