@@ -7,6 +7,9 @@ class TutorialController : public Component, public HasInstance<TutorialControll
     DECLARE_TYPE(TutorialController, Component);
 
 public:
+    void UsedPowerup() {}
+    void SetDidClickPowerup(bool /*value*/) {}
+
     bool CountingPaused = false;
 
 private:

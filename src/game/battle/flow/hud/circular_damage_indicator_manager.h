@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node_template.h"
 #include "game/core/singleton.h"
 
 namespace Managers {
@@ -9,7 +10,15 @@ class CircularDamageIndicatorManager : public AutoCleanupSingleton<CircularDamag
     DECLARE_TYPE(CircularDamageIndicatorManager, AutoCleanupSingleton<CircularDamageIndicatorManager>);
 
 public:
-    void SummonDamageIndicator(Ref<SceneNode> /*damageSource*/) {}
+    void SummonDamageIndicator(Ref<SceneNode> damageSource);
+    /// Clockwise from straight ahead.
+    static float CalculateAngle(Ref<SceneNode> damageSource);
+
+private:
+    Template indicatorTemplate;
+    Ref<SceneNode> circularCenter;
+    /// In canvas units.
+    float radius = 260;
 };
 
 }  // namespace Managers

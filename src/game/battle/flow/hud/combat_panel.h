@@ -1,35 +1,81 @@
 #pragma once
 
+#include "engine/scene/binding.h"
 #include "game/core/states/modal_panel.h"
 
+class AnalyticButton;
 class Button;
+class BuyPrompt;
 class Canvas;
+class HelpAgent;
+class Image;
 class Joystick;
 class PowerUpButtonManager;
 class RadialProgressbar;
+class RemainderEnemyUnitUI;
+class Slider;
+class Text;
 
 namespace UI {
+
+namespace InGame {
+class WeaponBottomUI;
+}
 
 /// The screen layer of a running battle.
 class CombatPanel : public ModalPanel, public HasInstance<CombatPanel> {
     DECLARE_TYPE(CombatPanel, ModalPanel);
 
 public:
+    /// The bar flashes when it was the player who was hit.
+    void UpdateShieldSlider(float barValue, float maxValue, bool isPlayer);
+    void UpdateAmmoValues();
+    void UpdateRemainderEnemy(int32_t currentInfantry, int32_t currentTank, int32_t currentTruck);
+    void DisplayCountdown(int32_t seconds);
+
     void ActivePauseButton();
+    void DeactivePauseButton();
+    void ShowHelpUi();
+    void CloseHelpUi();
+    void DisableEverythingExcept(const std::string& name);
+    void SendScreenView();
+
+    Ref<PowerUpButtonManager> PowerUpButtons() const { return PowerUpButtonPanel; }
 
     Ref<Canvas> mainCanvas;
     Ref<Joystick> joystick;
     Ref<SceneNode> weaponUi;
+    Ref<SceneNode> crosshair;
+    Ref<Text> timerText;
+
+    Ref<PowerUpButtonManager> PowerUpButtonPanel;
+    /// The controls of a power-up that is being aimed.
     Ref<SceneNode> powerUpUi;
-    Ref<SceneNode> PausePanel;
     Ref<Button> firePowerUpButton;
     Ref<Button> cancelPowerupButton;
     Ref<RadialProgressbar> radialBar;
-    Ref<PowerUpButtonManager> PowerUpButtonPanel;
+
+    Ref<SceneNode> PausePanel;
     bool canBePaused = true;
+    Binding<> onHelpClosed;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+
+    Routine FlashShield();
+    void CheckforBuyPrompt();
+    void SetPaused(bool paused);
+    void SetHelpShown(bool shown);
+
+    Ref<Slider> ShieldSlider;
+    Ref<Image> sheildImage;
+    Ref<Text> countDownText;
+    Ref<InGame::WeaponBottomUI> _weaponBottomUI;
+    Ref<::RemainderEnemyUnitUI> RemainderEnemyUnitUI;
+    Ref<BuyPrompt> BuyPromptPanel;
+    Ref<AnalyticButton> exitButton;
+    std::vector<Ref<HelpAgent>> _helpAgents;
 };
 
 }  // namespace UI

@@ -5,4 +5,26 @@
 /// A unit's mark on the compass strip.
 class CompassPoint : public Component {
     DECLARE_TYPE(CompassPoint, Component);
+
+public:
+    void EnableCompassPoint();
+    void DisableCompassPoint();
+
+private:
+    void OnFrame() override;
+    void OnDisable() override { DisableCompassPoint(); }
+    void OnDestroy() override;
+
+    void SetupCompassPoint();
+    void CalculateAngleDiffirence();
+    void MovePoint();
+
+    /// An index into the manager's kinds of mark.
+    int32_t pointType = 0;
+
+    Ref<SceneNode> CompassPointTransform;
+    Vec3 compassCenter;
+    float angleToPositionMultiplier = 1;
+    float AngleDiffirence = 0;
+    bool isEnabled = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node_template.h"
 #include "game/core/singleton.h"
 
 /// Floats a short text over a target.
@@ -7,5 +8,9 @@ class FloatingTextManager : public AutoCleanupSingleton<FloatingTextManager> {
     DECLARE_TYPE(FloatingTextManager, AutoCleanupSingleton<FloatingTextManager>);
 
 public:
-    void SummonText(const std::string& content, Ref<SceneNode> /*target*/) { Log(content); }
+    void SummonText(const std::string& content, Ref<SceneNode> target);
+
+private:
+    Template textTemplate;
+    float textDuration = 1;
 };

@@ -1,16 +1,35 @@
 #pragma once
 
-#include "engine/base/color.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/node_template.h"
 #include "game/battle/flow/hud/info_box_item.h"
 #include "game/core/singleton.h"
 
-/// Pops short messages up over the battle.
+/// Pops short messages up over the battle; a run of headshots shares one box.
 class InfoBoxInGame : public AutoCleanupSingleton<InfoBoxInGame> {
     DECLARE_TYPE(InfoBoxInGame, AutoCleanupSingleton<InfoBoxInGame>);
 
 public:
     enum class InfoBoxPosition { Top, Middle, Bottom };
 
+    /// The box stays for `delay` seconds, and has the colours of its type.
     void CreateInfoBox(const std::string& message, InfoBoxItem::MessageType type, Color color,
                        InfoBoxPosition infoBoxPos, float delay);
+    /// Shrinks all messages out of sight, for good.
+    void ReScaleInvoke();
+
+private:
+    Ref<InfoBoxItem> AddBox(InfoBoxPosition position);
+    void CountHeadshot(const std::string& message, InfoBoxPosition position);
+    void FinishedStrikeSeries();
+    void RemoveAfter(Ref<InfoBoxItem> box, float delay);
+
+    Template infoBoxTemplate;
+    Ref<SceneNode> center;
+    /// The silence that ends a series.
+    float strikeSeriesTimeOut = 5;
+
+    int32_t headShotCount = 0;
+    Ref<InfoBoxItem> lastHeadShotInfoBox;
+    Tween _infoBoxTween;
 };

@@ -2,6 +2,22 @@
 
 namespace Managers {
 
-DEFINE_TYPE(ScreenParticleManager) {}
+DEFINE_TYPE(ScreenParticleManager::Effect) {
+    FIELD(effectName).Required();
+    FIELD(effectTransform).Required();
+}
+
+DEFINE_TYPE(ScreenParticleManager) {
+    FIELD(effects);
+    OPERATION(PlayEffect);
+}
+
+void ScreenParticleManager::PlayEffect(const std::string& effectName) {
+    for (const Effect& effect : effects) {
+        if (effect.effectName != effectName) continue;
+        effect.effectTransform->SetActive(false);
+        effect.effectTransform->SetActive(true);
+    }
+}
 
 }  // namespace Managers
