@@ -11,7 +11,7 @@
 #include "game/battle/flow/combat_state.h"
 #include "game/battle/flow/hud/crosshair_controller.h"
 #include "game/battle/flow/hud/weapon_ui.h"
-#include "game/battle/player/ammunition/ammunition.h"
+#include "game/battle/player/ammunition/direct_hit.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
@@ -37,6 +37,9 @@ namespace {
 constexpr int32_t TestModeRounds = 1000;
 constexpr float IronSightShakeGain = 0.3f;
 constexpr float MostRecoilReturned = 6;
+constexpr float NearestZero = 6;
+constexpr float FurthestZero = 400;
+constexpr float EyeMoveSeconds = 0.3f;
 }  // namespace
 
 DEFINE_TYPE(WeaponBase) { FIELD(weaponSpot).Required(); }
@@ -143,8 +146,15 @@ void Weapon::GetSettings() { ZoomMultiplier = CommonSettingsManager::CommonSetti
 void Weapon::PlaceCamera() {
     const auto rig = CameraManager::Instance();
     followOffset += rig->levelDependentCameraOffset;
-    rig->MainVirtualCamera()->followOffset = followOffset;
-    rig->MainVirtualCamera()->aimOffset = aimOffset;
+    const auto eye = rig->MainVirtualCamera();
+    if (const auto player = PlayerController::Instance(); player && player->IsSwapping()) {
+        const Property<Vec3> offset{eye, "followOffset", [eye] { return eye->followOffset; },
+                                    [eye](Vec3 value) { eye->followOffset = value; }};
+        Tween::To(offset, followOffset, EyeMoveSeconds);
+    } else {
+        eye->followOffset = followOffset;
+    }
+    eye->aimOffset = aimOffset;
     if (rig->ActiveCameraNoise) rig->ActiveCameraNoise->profile = noiseProfile;
     if (usesIronSightsInZoom) IronsightShake = ironSightCamera->Get<CameraNoise>();
     if (IronsightShake) IronsightShake->amplitudeGain = 0;
@@ -256,8 +266,15 @@ void Weapon::ActivateAmmo(Ref<SceneNode> ammo) {
 void Weapon::Launch(Ref<Ammunition> ammunition, float damage, Vec3 spread) {
     ammunition->SpreadDirection = spread;
     ammunition->Damage = damage;
-    ammunition->ZeroedDirection = MainCamera->Node()->Forward();
+    ammunition->ZeroedDirection = ZeroedFrom(ammunition->Node()->Position());
     ammunition->GoLive();
+}
+
+Vec3 Weapon::ZeroedFrom(Vec3 muzzle) const {
+    const auto eye = MainCamera->Node();
+    const auto mark =
+        Physics::Raycast(eye->Position(), eye->Forward(), FurthestZero, AmmunitionSystem::ShootableLayers());
+    return mark && mark->distance > NearestZero ? (mark->point - muzzle).Normalized() : eye->Forward();
 }
 
 Vec3 Weapon::CreateRandomSpread() const {

@@ -168,6 +168,8 @@ protected:
 private:
     void SetUpBattleHud();
     void PlaceCamera();
+    /// The bore lies below the eye, so a round must climb to meet the line of sight on its mark.
+    Vec3 ZeroedFrom(Vec3 muzzle) const;
     void GetSettings();
     void CreateCameraShake();
     void ApplyCrosshairSpread();
