@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/flow/result/combat_over_state.h"
 #include "game/battle/units/infantry/troop_types.h"
 #include "game/battle/units/spawning/air_route_spawn.h"
 #include "game/battle/units/spawning/assault_wave.h"
@@ -97,15 +98,16 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void StartRegionChecks();
     void LoadLoadout();
 
     Routine SummonStartingAllies();
-    Template NextAlly() const;
+    void WarnOfLosses();
     void StopShine();
 
     void SetAssaultWave();
     float WaveClockStep() const;
-    bool MustWaitForRoom(const AssaultWave& wave) const;
+    static bool MustWaitForRoom(const AssaultWave& wave);
     /// False for the kinds that no spawner serves.
     bool Dispatch(const AssaultWave& wave);
     void SendVehicle(const AssaultWave& wave);
@@ -123,7 +125,9 @@ private:
 
     /// False when an ending has been claimed before.
     bool ClaimEnding() { return !std::exchange(isEndDecided, true); }
-    void StopPlayer();
+    Routine EndAfterDelay(UI::CombatOverState::Status status);
+    void Win();
+    static void StopPlayer();
     void StopAllyGuns();
 
     Ref<SceneNode> playerPosition;

@@ -21,6 +21,14 @@ public:
     void SendInGameAnalyzeData(const std::string& levelName);
 
     Status status = Status::UnCompleted;
+
+private:
+    void OnStart() override { _sceneFullyLoaded = true; }
+    void OnPauseChanged(bool paused) override;
+    void OnQuit() override { ReportInterruption(); }
+    void ReportInterruption();
+
+    bool _sceneFullyLoaded = false;
 };
 
 }  // namespace UI
