@@ -149,9 +149,10 @@ void PlayerController::OnFrame() {
     if (_canUseWeapon && Time::Scale() > 0) TurnWeapon();
 }
 
+float PlayerController::Magnification() const { return *Weapon::IsZoomedIn ? _weaponComponent->ZoomMultiplier : 1; }
+
 void PlayerController::TurnWeapon() {
-    const float magnification = *Weapon::IsZoomedIn ? _weaponComponent->ZoomMultiplier : 1;
-    const Rotation applied = aim.Turn(_activeWeaponInstance->LocalRotation(), magnification, IsSwapping());
+    const Rotation applied = aim.Turn(_activeWeaponInstance->LocalRotation(), Magnification(), IsSwapping());
     _activeWeaponInstance->SetLocalRotation(applied);
     CurrentWeapon->WeaponTurned(applied);
 }

@@ -40,6 +40,10 @@ public:
     bool CanUseWeapon() const { return _canUseWeapon; }
     /// Also releases the trigger.
     void SetCanUseWeapon(bool value);
+    /// 1 unless zoomed.
+    float Magnification() const;
+    float DegreesPerMousePixel() const { return aim.DegreesPerMousePixel(Magnification()); }
+
     Ref<SceneNode> ActiveWeaponTransform() const { return _activeWeaponInstance; }
     Ref<WeaponSystem::Weapon> CurrentWeaponComponent() const { return _weaponComponent; }
 

@@ -13,6 +13,8 @@ using Utilities::Extensions::Remap;
 namespace {
 
 constexpr float MouseDegrees = 3;
+/// The share of each frame's turn that is held back.
+constexpr float Smoothing = 0.5f;
 constexpr float PanDegrees = 12;
 constexpr float PanYawBias = 1.6f;
 constexpr float CounterDragDegrees = 3;
@@ -60,8 +62,12 @@ Rotation WeaponAim::Turn(Rotation current, float magnification, bool holdYaw) {
     const Vec3 angles = current.EulerAngles();
     lastRotX = WithinOr(angles.x - turn.y, _rotationXaxisMin, _rotationXaxisMax, lastRotX);
     lastRotY = WithinOr(angles.y + (holdYaw ? 0 : turn.x), _rotationYaxisMin, _rotationYaxisMax, lastRotY);
-    oldWeaponRot = Slerp(Rotation::Euler(lastRotX, lastRotY, 0), oldWeaponRot, 0.5f);
+    oldWeaponRot = Slerp(Rotation::Euler(lastRotX, lastRotY, 0), oldWeaponRot, Smoothing);
     return oldWeaponRot;
+}
+
+float WeaponAim::DegreesPerMousePixel(float magnification) const {
+    return Input::AxisPerPixelPerSecond * MouseDegrees * sensitivity / magnification * (1 - Smoothing);
 }
 
 Vec2 WeaponAim::Pan(float speed) {

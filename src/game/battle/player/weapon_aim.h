@@ -16,6 +16,7 @@ public:
     void StartFrom(Rotation rotation);
     /// The gun's local rotation for this frame. The mouse slows down by `magnification`, which is 1 unless zoomed.
     Rotation Turn(Rotation current, float magnification, bool holdYaw);
+    float DegreesPerMousePixel(float magnification) const;
     void ResetCounterDrag() { _counterDrag = Vec2::Zero; }
 
     ControlMode _currentControlMode = ControlMode::Mouse;

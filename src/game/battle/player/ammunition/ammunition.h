@@ -21,6 +21,7 @@ public:
     void OnGoToPool() override { CancelCall(&Ammunition::DestroyBullet); }
     void OnPoolSpawn() override {}
 
+    float Velocity() const { return velocity; }
     const std::vector<Damageable::TargetType>& DealsDamageTo() const { return dealsDamageTo; }
 
     Vec3 ZeroedDirection;

@@ -68,6 +68,7 @@ public:
     void RemoveEffectMaterial(const std::shared_ptr<Material>& material);
 
     bool IsReloading() const { return isReloading; }
+    const Template& LoadedAmmunition() const { return CurrentAmmunition; }
     float Damage() const;
     float RecoilForce() const;
     int32_t FireRate() const;

@@ -1,0 +1,88 @@
+#include "apps/playtest/gunner/gunner.h"
+#include "apps/playtest/hand.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/screen.h"
+#include "engine/ui/screen_reading.h"
+#include "game/battle/flow/combat_state.h"
+#include "game/battle/flow/result/combat_over_state.h"
+#include "game/core/game_manager.h"
+#include "game/progression/levels/level_progress_manager.h"
+#include "game/progression/ranks/xp_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
+
+namespace {
+
+using Status = UI::CombatOverState::Status;
+
+constexpr double LongestBattle = 600;
+constexpr Skill Good{
+    .reactionSeconds = 0.2f, .turnSpeed = 160, .eagerness = 7, .tremor = 0.25f, .lead = 1, .isTrained = true};
+constexpr Skill Poor{
+    .reactionSeconds = 0.9f, .turnSpeed = 60, .eagerness = 3.5f, .tremor = 1.6f, .lead = 0.6f, .isTrained = false};
+
+std::optional<Gunner> GunnerCalled(const std::string& name, uint64_t seed) {
+    if (name == "none") return std::nullopt;
+    if (name != "good" && name != "poor") Playtest::Fail("a fight is good, poor or none");
+    return Gunner(name == "good" ? Good : Poor, seed);
+}
+
+/// Presses the button that lets the battle go on, when a panel has stopped it.
+void AnswerPrompts(Playtest& play) {
+    if (!Input::IsPointerAwaited()) return;
+    for (const ScreenReading::Control& control : ScreenReading().Controls()) {
+        const std::string& name = control.node->Name();
+        if (name != "BuyAmmoButton" && name != "CloseHelpButton") continue;
+        Hand(play).Click(control.pixel);
+        return InputFeed::PlacePointer(Screen::Size() / 2);
+    }
+}
+
+/// What the report says; it is kept up to date, since some battles end by leaving their scene.
+struct Outcome {
+    Status status = Status::UnCompleted;
+    int32_t kills = 0;
+    int32_t stars = 0;
+    int32_t xp = 0;
+
+    void Read() {
+        status = UI::CombatOverState::Instance()->status;
+        kills = std::max(kills, Managers::StatisticsManager::Instance()->GetInteger("CurrentPlayerKills"));
+    }
+
+    void ReadGrade() {
+        xp = Managers::XpManager::Instance()->TotalXp;
+        const auto level = Game::Levels::LevelProgressManager::Instance()->CurrentLevel();
+        if (status == Status::StateClear && level) stars = 1 + (xp >= level->Star2Min) + (xp >= level->Star3Min);
+    }
+};
+
+}  // namespace
+
+/// `fight SKILL` plays to the battle's end, and `fight SKILL SECONDS` no longer than that.
+PLAY_COMMAND("fight") {
+    std::optional<Gunner> gunner = GunnerCalled(words.Text(0), play.options.seed);
+    play.WaitUntil(&States::CombatState::IsCurrent, Playtest::DefaultLimit, "a battle");
+    const std::string scene = Scenes::ActiveName();
+    const auto isOn = [&] { return Scenes::ActiveName() == scene && States::CombatState::IsCurrent(); };
+    const double start = Time::RealNow();
+    const double limit = words.NumberOr(1, LongestBattle);
+
+    Outcome outcome;
+    InputFeed::PlacePointer(Screen::Size() / 2);
+    while (isOn() && Time::RealNow() - start < limit) {
+        outcome.Read();
+        if (gunner) gunner->Play(static_cast<float>(play.FrameSeconds()));
+        AnswerPrompts(play);
+        play.Step();
+    }
+    if (gunner) gunner->LetGo();
+    Hand(play).Settle();
+
+    if (isOn() && words.Size() < 2) Playtest::Fail(fmt::format("{} did not end in {} s", scene, limit));
+    if (Scenes::ActiveName() == scene) outcome.Read();
+    if (Scenes::ActiveName() == scene && !isOn()) outcome.ReadGrade();
+    play.output << fmt::format("battle {} status={} seconds={:.0f} stars={} kills={} xp={}\n", scene,
+                               NameOf(outcome.status), Time::RealNow() - start, outcome.stars, outcome.kills,
+                               outcome.xp);
+}
