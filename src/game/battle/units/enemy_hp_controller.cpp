@@ -226,7 +226,7 @@ bool EnemyHpController::HandleVehicleDeath(bool byPlayer) {
     } else if (const auto wholeTruck = parent ? parent->Get<AttackTruckController>() : nullptr) {
         CountTruckKill(byPlayer);
         wholeTruck->Explode();
-    } else if (Get<Plane>()) {
+    } else if (Get<Enemy::Aircraft::Plane>()) {
         if (byPlayer) CountVehicleKill("Plane");
     } else {
         return false;

@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "game/battle/flow/level_manager.h"
 #include "game/battle/units/allies/allied_hp_controller.h"
-#include "game/battle/units/allies/ally_anti_air_controller.h"
+#include "game/battle/units/allies/guns/ally_anti_air_controller.h"
 #include "game/battle/units/allies/nav_ally_controller.h"
 #include "game/battle/units/difficulty/static_difficulty_manager.h"
 #include "game/battle/units/enemy_hp_controller.h"
@@ -158,7 +158,7 @@ void ShootingTrackerSingleton::AllyShot(Ref<SceneNode>, Ref<SceneNode> targetEne
 }
 
 void ShootingTrackerSingleton::AllyShot(Ref<AllyAntiAirController> aaac, float dmg, DamageSource) {
-    HurtEnemy(aaac->curEnemy, dmg, DamageSource::AllyAntiair, static_cast<DamageType>(Random::Range(1, 4)));
+    HurtEnemy(aaac->CurEnemy(), dmg, DamageSource::AllyAntiair, static_cast<DamageType>(Random::Range(1, 4)));
 }
 
 void ShootingTrackerSingleton::HurtEnemy(Ref<SceneNode> enemy, float dmg, DamageSource source, DamageType type) {

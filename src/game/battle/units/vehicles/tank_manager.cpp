@@ -1,0 +1,7 @@
+#include "game/battle/units/vehicles/tank_manager.h"
+
+namespace ExtraManagers {
+
+DEFINE_TYPE(TankManager) { FIELD(fakeTankTarget); }
+
+}  // namespace ExtraManagers

@@ -1,0 +1,3 @@
+#include "game/progression/tutorials/beach_tutorial_controller.h"
+
+DEFINE_TYPE(BeachTutorialController) {}
