@@ -1,12 +1,32 @@
 #pragma once
 
+#include "game/battle/player/weapons/weapon_item.h"
 #include "game/core/singleton.h"
 
-/// Takes the player from the menu to the practice range.
+class Canvas;
+class PostProfile;
+class VirtualCamera;
+
+/// Loads the practice range into the menu, and switches between the two views.
 class ArmoryRangeManager : public AutoCleanupSingleton<ArmoryRangeManager> {
     DECLARE_TYPE(ArmoryRangeManager, AutoCleanupSingleton<ArmoryRangeManager>);
 
 public:
-    void GotoRange() {}
-    void GotoRange(int32_t /*weaponId*/) {}
+    /// With the weapon that the armory shows. Both do nothing without a weapon, or before the range has loaded.
+    void GotoRange();
+    /// With that machine gun.
+    void GotoRange(int32_t choseWeaponID);
+    /// Only restores the menu's view; ShootingRangeController closes a visit.
+    void ExitRange();
+
+private:
+    void OnCreate() override;
+    void Enter(const std::shared_ptr<Player::WeaponSystem::WeaponItemSystem::WeaponItem>& weapon);
+    void ShowMenu(bool shown);
+
+    Ref<VirtualCamera> mainCamera, rangeCamera;
+    std::vector<Ref<Canvas>> menuCanvases;
+    /// Gives way to the range, which has its own land and light.
+    std::vector<Ref<SceneNode>> menuScenery;
+    std::shared_ptr<PostProfile> menuPpProfile;
 };

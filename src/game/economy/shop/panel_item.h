@@ -7,6 +7,9 @@ class PanelItem : public Component {
     DECLARE_TYPE(PanelItem, Component);
 
 public:
+    void SetOffer(const Assets::Scripts::UI::MainScreen::Shop::ShopItem& offer);
+    void StartBuyingProcess();
+
     int32_t ItemId = 0;
     /// The price, in `usedCurrency`.
     float RealMoney = 0;

@@ -20,6 +20,9 @@ public:
     /// Reading a notice counts every lighter one of that level as read.
     static bool CheckIfNotificationIsRead(int32_t weaponId, ArmoryNotificationRegistry::ArmoryNotificationType type,
                                           Game::Cards::UpgradeLevel currentWeaponUpgradeLevel);
+    /// A weapon's record only moves up: to a weightier notice, or to a higher level.
+    static void RegisterReadNotification(int32_t weaponId, ArmoryNotificationRegistry::ArmoryNotificationType type,
+                                         Game::Cards::UpgradeLevel currentWeaponUpgradeLevel);
 };
 
 }  // namespace UI::MainScreen::Armory

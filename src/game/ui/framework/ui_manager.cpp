@@ -9,7 +9,7 @@
 #include "game/devtools/range/armory_range_manager.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/ui/armory/armory_ui.h"
-#include "game/ui/armory/armory_weapon.h"
+#include "game/ui/armory/cards/armory_weapon.h"
 #include "game/ui/framework/popup_manager.h"
 #include "game/ui/loot/chest_manager.h"
 #include "game/ui/map/button_notification_manager.h"

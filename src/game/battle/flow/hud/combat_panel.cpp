@@ -21,7 +21,7 @@
 #include "game/online/analytics/analytic_controls.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
-#include "game/ui/framework/radial_progressbar.h"
+#include "game/ui/widgets/radial_progressbar.h"
 
 namespace UI {
 

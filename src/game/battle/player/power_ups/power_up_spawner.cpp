@@ -14,7 +14,7 @@
 #include "game/economy/items/general_inventory.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/progression/tutorials/tutorial_controller.h"
-#include "game/ui/framework/radial_progressbar.h"
+#include "game/ui/widgets/radial_progressbar.h"
 
 namespace Player::PowerUpSystem {
 

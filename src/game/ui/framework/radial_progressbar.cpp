@@ -1,3 +1,0 @@
-#include "game/ui/framework/radial_progressbar.h"
-
-DEFINE_TYPE(RadialProgressbar) { FIELD(currentValue); }
