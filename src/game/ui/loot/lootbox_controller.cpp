@@ -84,6 +84,8 @@ void LootboxController::OpenLootbox(Drops drops, int32_t coins, int32_t lives, i
     if (IsDoubled()) {
         watch2xAd->Node()->SetActive(false);
         UIDataMediator::Instance()->AddCoins(coins);
+        // The way home does not save.
+        GameManager::Instance()->SaveGameData();
     }
     Node()->SetActive(true);
     CameraManager::Instance()->ChangeCameraBackground(CameraClearMode::SolidColor, cameraBackground);

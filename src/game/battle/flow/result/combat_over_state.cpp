@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/combat_state.h"
 #include "game/battle/flow/result/battle_records.h"
+#include "game/battle/flow/result/combat_over_panel.h"
 #include "game/battle/player/inventory.h"
 #include "game/economy/items/general_inventory.h"
 #include "game/progression/event_hub/event_manager.h"
@@ -32,7 +33,8 @@ void CombatOverState::Activate() {
     Log::Info("<color=green>CombatOver State Activate</color> OnActive");
     BattleRecords::LogLoadout();
     Time::SetScale(1);
-    if (modalPanel) modalPanel->ShowModal();
+    modalPanel->ShowModal();
+    modalPanel.As<CombatOverPanel>()->SetCombatOverView(status);
     SendCombatOverAnalytics();
     Game::Inventory::GeneralInventory::SaveInventoryState();
     StatisticsManager::Instance()->ChangeDeltaInteger("DailyLevelsPlayed", 1);

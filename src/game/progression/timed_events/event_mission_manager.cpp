@@ -1,0 +1,3 @@
+#include "game/progression/timed_events/event_mission_manager.h"
+
+DEFINE_TYPE(Managers::EventMissionManager) { FIELD(waveTimeSpeed); }
