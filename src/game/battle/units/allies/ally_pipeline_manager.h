@@ -2,7 +2,7 @@
 
 #include "game/core/singleton.h"
 
-/// The order in which the kinds of ally are summoned.
+/// The kinds of ally in the order in which a battle summons them.
 class AllyPipelineManager : public ScriptableSingleton<AllyPipelineManager> {
     DECLARE_TYPE(AllyPipelineManager, ScriptableSingleton<AllyPipelineManager>);
 

@@ -44,8 +44,8 @@ private:
     void OnDisable() override;
     void CollectLevelVariables();
     void EvaluateState();
-    /// `share` is the error as a share of its limit, from -1 to 1.
-    float MultiplierFor(float share, float maximum) const;
+    /// From neutral at no error to `maximum` at the limit, or to the profile's minimum at its opposite.
+    float MultiplierFor(float error, float limit, float maximum) const;
     void DecideToPunch();
     template <class... Values>
     void Trace(fmt::format_string<Values...> pattern, Values&&... values) const {

@@ -24,8 +24,6 @@ public:
     TroopTypes TroopType() const { return troopType; }
     TroopCommands CurrentCommand() const { return _curCommand; }
     bool IsDead() const;
-    /// The soldier whose command-area sensor this is; empty for any other collider.
-    static Ref<NavTroopController> OwnerOfSensor(Ref<Collider> collider);
 
     /// Walks straight to `point`, and from there over the mesh to his first region.
     void EnteringNavmesh(Vec3 point, RegionGroup regionGroup);
@@ -94,26 +92,28 @@ protected:
     RoutineHandle _curCommandRoutine;
 
 private:
-    /// Whom a command is aimed at.
+    /// Whom a command is aimed at; in the last stand, always the player.
     enum class Aim { Allies, Player };
 
-    void FacePathCorner();
+    void StandFacingAllies();
     void Arrive();
-    void CookPath(Vec3 entryPoint);
+    void CookPath(Vec3 regionPoint);
     void EnteredNavmesh();
     void StepOnToMesh();
     void HeadFor(Vec3 point);
-    Ref<NavRegion> NextRegion(bool& move);
-    std::vector<Ref<NavRegion>> GetSortedRegions(bool includeTemporaryRegions);
-    void StandAndRetry(bool stop);
+    Ref<NavRegion> NextRegion();
+    Vec3 TakePointIn(Ref<NavRegion> region);
+    std::vector<Ref<NavRegion>> GetSortedRegions(bool includeTemporaryRegions) const;
     Routine WaitingForAreaSpot();
     Routine ChangeRegionWithDelay(float delay);
     Routine ToggleCollidersAfter(float realSeconds, bool toggle);
     void SinkSoldierWithRmm();
 
-    void CheckChangeRegion(Routine routine);
+    /// The end of most commands: true when he has left for another region, and false when he is to go on here.
+    bool CheckChangeRegion();
     void CheckWalkShooting();
     void MoveOn();
+    Aim DrawAim() const;
     void Face(Aim aim);
     void FireAt(Aim aim);
     void HurtPlayer(int32_t damage, bool playSound);
@@ -123,13 +123,14 @@ private:
 
     Routine ShootCommandRoutine(Aim aim);
     Routine WaitCommandRoutine();
-    Routine SnipeCommandRoutine();
-    Routine SnipeCommandRoutineLs();
-    Routine SnipeAllies();
+    Routine SnipeCommandRoutine(Aim aim);
+    Routine SnipePlayer();
+    Routine SnipeAlly(Ref<SceneNode> target);
     Routine GrenadeCommandRoutine(Aim aim);
     Routine LaunchRocketCommandRoutine(Aim aim);
-    Routine FlameCommandRoutine();
-    Routine FlameCommandRoutineLs();
+    Routine FlameCommandRoutine(Aim aim);
+    /// Goes on until the command is stopped.
+    Routine BurnPlayer();
     Routine BurnAllies(Ref<SceneNode> target);
     Routine DockShootRoutine();
     Routine NaturalWalkShootCommandRoutine(Aim aim);
@@ -139,7 +140,9 @@ private:
     Routine AttackTruckRocketeer();
     Routine MotorcycleRiflemanRoutine(Vec3 targetPoint, Vec2 shootDistanceRandomness, float moveDelay,
                                       Vec2 moveDelayRandomness);
+    Routine HarassUntilPassed(float shootingDistance);
     float DistanceToPlayer() const;
+    void HitPlayer(int32_t damage);
     void ShootTowardsPlayer();
 
     std::vector<Ref<Collider>> _colliders;

@@ -2,8 +2,6 @@
 
 #include "engine/scene/component.h"
 
-class SoundClip;
-
 namespace Enemy::Nav_AI {
 
 /// Fires the rockets of soldiers and the shells of tanks.

@@ -1,11 +1,13 @@
 #include "game/battle/units/routes/point_layout.h"
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 
 namespace PointLayout {
 namespace {
 
 constexpr float OffsetDropHeight = 50;
+constexpr float FurthestFromMesh = 0.2f;
 
 Vec3 Dropped(Vec3 point, float fromAbove) {
     const auto hit =
@@ -27,5 +29,7 @@ void DropNode(SceneNode& node, float fromAbove) { node.SetPosition(Dropped(node.
 void DropOffsets(std::vector<Vec3>& offsets, Vec3 origin) {
     for (Vec3& offset : offsets) offset = Dropped(origin + offset, OffsetDropHeight) - origin;
 }
+
+bool IsOnMesh(Vec3 point) { return Navigation::NearestPoint(point, FurthestFromMesh).has_value(); }
 
 }  // namespace PointLayout
