@@ -2,9 +2,8 @@
 
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/save/save_manager.h"
-#include "game/core/states/page_states.h"
+#include "game/devtools/range/shooting_range_controller.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 
@@ -96,7 +95,7 @@ void Inventory::OnWeaponLoaded(Ref<SceneNode> weaponInstance) {
 }
 
 void Inventory::SetUpPrimary(int32_t magazineSize) {
-    if (Managers::GameManager::Instance()->CurrentState().As<States::ArmoryState>()) {
+    if (ShootingRangeController::IsOpen()) {
         PrimaryAmmo = RangeRounds;
         primaryAmmoInMagazine = magazineSize;
         SetRemainderPrimaryAmmo(RangeRounds);

@@ -20,6 +20,8 @@ void ShootingRangeController::GoToRange(const Player::WeaponSystem::WeaponItemSy
     pc = Instantiate(playerController, playerControllerPosition);
     const auto weapons = Player::WeaponSystem::WeaponManager::Instance();
     weapons->PrimaryWeaponTemplate = item.weaponTemplate;
+    // The last visit may have ended in a reload.
+    weapons->IsWeaponOnReload = false;
     weapons->Initialize();
     TargetDummyManager::Instance()->StartDummies();
 }

@@ -59,7 +59,11 @@ void WeaponManager::ChangeToSecondaryWeapon() {
 }
 
 void WeaponManager::ChangeToMainWeapon() {
-    if (CanSwap()) ChangeWeapon(PrimaryWeaponTemplate.Get<Weapon>()->weaponItem->id);
+    if (!CanSwap()) return;
+    const auto main = PrimaryWeaponTemplate.Get<Weapon>();
+    // On the practice range the main gun may be a one-shot weapon, which a fresh copy replaces.
+    if (main->category == Weapon::WeaponCategory::Secondary) return ActiveWeaponChanged->Raise(PrimaryWeaponTemplate);
+    ChangeWeapon(main->weaponItem->id);
 }
 
 void WeaponManager::SetActiveWeaponInstance(Ref<SceneNode> weapon) {
