@@ -1,5 +1,6 @@
 #include "game/economy/items/chest.h"
 
+#include "engine/base/random.h"
 #include "game/core/extensions.h"
 
 namespace Game::Rewards {
@@ -29,6 +30,10 @@ DEFINE_TYPE(Chest) {
     FIELD(possibleDrops);
     FIELD(isQueued);
 }
+
+int32_t Chest::RollCoins() const { return Random::Range(coinsMin, coinsMax + 1); }
+
+int32_t Chest::RollDiamonds() const { return Random::Range(diamondsMin, diamondsMax + 1); }
 
 DEFINE_TYPE(LootBox) {
     FIELD(grade);

@@ -35,6 +35,8 @@ public:
     enum class ChestGrade { Common, Rare, Epic };
 
     std::shared_ptr<Chest> Clone() const { return ShallowCopy(*this); }
+    int32_t RollCoins() const;
+    int32_t RollDiamonds() const;
     /// Of the reminders that its timer schedules.
     std::vector<std::string> NotificationTags() const { return {itemName, itemName + " 3hrs", itemName + " 24hrs"}; }
 

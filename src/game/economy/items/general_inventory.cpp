@@ -70,6 +70,10 @@ void GeneralInventory::AddItem(const std::shared_ptr<Item>& item) {
     }
 }
 
+bool GeneralInventory::HoldsChest(const std::shared_ptr<Rewards::Chest>& chest) {
+    return std::find(ChestInventory().begin(), ChestInventory().end(), chest) != ChestInventory().end();
+}
+
 void GeneralInventory::AddChest(const std::shared_ptr<Rewards::Chest>& chest) { ChestInventory().push_back(chest); }
 
 void GeneralInventory::RemoveItem(std::string_view itemName, int32_t numberOfItemsToRemove) {

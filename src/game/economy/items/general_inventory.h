@@ -30,6 +30,7 @@ public:
     static std::vector<InventoryTuple>& Inventory() { return SavedRecord()._inventory; }
     /// Its front is the chest that is unlocking.
     static std::deque<std::shared_ptr<Rewards::Chest>>& ChestInventory() { return SavedRecord()._chestInventory; }
+    static bool HoldsChest(const std::shared_ptr<Rewards::Chest>& chest);
     static bool HasRoomForChest() { return Count(ChestInventory()) < MaxQueuedChests; }
     static std::vector<InventoryTuple> PowerUps();
     static int32_t InGameCurrency() { return SavedRecord()._inGameCurrency; }

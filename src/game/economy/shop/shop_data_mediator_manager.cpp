@@ -1,13 +1,18 @@
 #include "game/economy/shop/shop_data_mediator_manager.h"
 
 namespace Assets::Scripts::UI::MainScreen::Shop::Panels {
-DEFINE_TYPE(Panel) { FIELD(itemCapacity); }
+
+DEFINE_TYPE(Panel) {
+    FIELD(panelTemplate).Required();
+    FIELD(itemCapacity);
+}
+
 }  // namespace Assets::Scripts::UI::MainScreen::Shop::Panels
 
 namespace Assets::Scripts::UI::DataTypes {
 
 DEFINE_TYPE(ShopData) {
-    FIELD(shopDataName);
+    FIELD(shopDataName).Required();
     FIELD(CategoryId);
     FIELD(CategoryItems);
     FIELD(CategoryPanels);
@@ -24,6 +29,11 @@ const Assets::Scripts::UI::DataTypes::ShopData* ShopDataMediatorManager::CatIdTo
         if (category.CategoryId == catId) return &category;
     }
     return nullptr;
+}
+
+std::optional<std::string> ShopDataMediatorManager::CatIdToShopName(int32_t catId) const {
+    const auto* category = CatIdToShopData(catId);
+    return category ? std::optional(category->shopDataName) : std::nullopt;
 }
 
 }  // namespace Managers

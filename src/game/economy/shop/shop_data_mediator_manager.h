@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/singleton.h"
 #include "game/economy/shop/shop_item.h"
 
 namespace Assets::Scripts::UI::MainScreen::Shop::Panels {
@@ -9,6 +10,8 @@ class Panel : public Asset {
     DECLARE_TYPE(Panel, Asset);
 
 public:
+    /// Has a ShopPanel on its root.
+    Template panelTemplate;
     int32_t itemCapacity = 0;
 };
 
@@ -35,9 +38,11 @@ class ShopDataMediatorManager : public ScriptableSingleton<ShopDataMediatorManag
     DECLARE_TYPE(ShopDataMediatorManager, ScriptableSingleton<ShopDataMediatorManager>);
 
 public:
-    /// Null when no category has that id.
+    /// Both give nothing when no category has that id.
     const Assets::Scripts::UI::DataTypes::ShopData* CatIdToShopData(int32_t catId) const;
+    std::optional<std::string> CatIdToShopName(int32_t catId) const;
 
+    /// In the order of the shop's tabs.
     std::vector<Assets::Scripts::UI::DataTypes::ShopData> shopDatas;
 };
 

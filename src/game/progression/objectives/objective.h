@@ -21,6 +21,9 @@ struct ObjectiveReward {
     DECLARE_RECORD(ObjectiveReward);
     enum class RewardCurrency { Coins, Gems, Item };
 
+    /// An item without an amount is given once.
+    int32_t Amount() const { return currency == RewardCurrency::Item ? std::max(amount, 1) : amount; }
+
     std::shared_ptr<Inventory::Item> RewardItem;
     RewardCurrency currency = RewardCurrency::Coins;
     int32_t amount = 0;

@@ -247,6 +247,15 @@ void ObjectiveManager::CheckObjectiveCompletion(const std::shared_ptr<Objective>
     if (allMet) Complete(objective);
 }
 
+void ObjectiveManager::Retire(const std::shared_ptr<Objective>& objective) {
+    objective->isCollected = true;
+    if (objective->type == Objective::ObjectiveType::Main) {
+        MarkNextGroupObjectiveActive(objective);
+    } else {
+        std::erase(_dailyDailyObjectives, objective);
+    }
+}
+
 void ObjectiveManager::MarkNextGroupObjectiveActive(const std::shared_ptr<Objective>& currentObjective) {
     for (const ObjectiveGroup& group : _mainObjectives) {
         const ObjectiveList& chain = group.GroupObjectives;

@@ -44,6 +44,8 @@ public:
     void CheckLoginRewards();
     void CheckForObjectiveCompletion();
     void CheckObjectiveCompletion(const std::shared_ptr<Objective>& objective);
+    /// Marks it collected: a daily one leaves the list, and a main one passes the turn on.
+    void Retire(const std::shared_ptr<Objective>& objective);
     void MarkNextGroupObjectiveActive(const std::shared_ptr<Objective>& currentObjective);
     std::string GetMainObjectiveGroupName(const std::shared_ptr<Objective>& objective) const;
 

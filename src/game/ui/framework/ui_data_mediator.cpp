@@ -229,19 +229,15 @@ ObjectiveData UIDataMediator::GetObjectiveData() {
 }
 
 void UIDataMediator::CollectObjectiveReward(std::shared_ptr<Objective> objective) {
-    if (std::exchange(objective->isCollected, true)) return;
+    if (objective->isCollected) return;
     const Game::Objectives::ObjectiveReward& reward = objective->Reward;
     using enum Game::Objectives::ObjectiveReward::RewardCurrency;
     switch (reward.currency) {
         case Coins: AddCoins(reward.amount); break;
         case Gems: AddDiamonds(reward.amount); break;
-        case Item: GrantItem(reward.RewardItem, reward.amount); break;
+        case Item: GrantItem(reward.RewardItem, reward.Amount()); break;
     }
-    if (objective->type == Objective::ObjectiveType::Main) {
-        ObjectiveManager::Instance()->MarkNextGroupObjectiveActive(objective);
-    } else {
-        std::erase(ObjectiveManager::Instance()->DailyObjectives(), objective);
-    }
+    ObjectiveManager::Instance()->Retire(objective);
 }
 
 void UIDataMediator::GrantItem(const std::shared_ptr<Game::Inventory::Item>& item, int32_t amount) {
@@ -249,7 +245,7 @@ void UIDataMediator::GrantItem(const std::shared_ptr<Game::Inventory::Item>& ite
     if (const auto chest = std::dynamic_pointer_cast<Game::Rewards::Chest>(item)) {
         PopupManager::Instance()->OpenShopChestPopup(0, 0, ChestOpener::OpenMode::OpenUnlocked, nullptr, chest);
     } else {
-        for (int32_t left = amount == 0 ? 1 : amount; left > 0; --left) GeneralInventory::AddItem(item);
+        for (int32_t left = amount; left > 0; --left) GeneralInventory::AddItem(item);
     }
     InvokeDataChanged();
 }

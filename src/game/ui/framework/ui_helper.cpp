@@ -28,4 +28,9 @@ void FindAndSetSlider(Ref<SceneNode> parent, std::string_view fieldName, int32_t
     }
 }
 
+std::string ClockText(TimeSpan span) {
+    const TimeSpan length = std::max(span, -span);
+    return fmt::format("{:02}:{:02}:{:02}", length.Hours(), length.Minutes(), length.Seconds());
+}
+
 }  // namespace UIHelper

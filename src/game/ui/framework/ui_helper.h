@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/scene/scene_node.h"
 
 class Text;
@@ -13,5 +14,8 @@ Ref<Text> FindTextField(Ref<SceneNode> parent, std::string_view fieldName);
 void FindAndSetTextField(Ref<SceneNode> parent, std::string_view fieldName, std::string value);
 void FindAndSetSlider(Ref<SceneNode> parent, std::string_view fieldName, int32_t currentValue, int32_t minValue,
                       int32_t maxValue);
+
+/// Hours, minutes and seconds as "01:02:03", without days or sign.
+std::string ClockText(TimeSpan span);
 
 }  // namespace UIHelper

@@ -158,6 +158,8 @@ void LootCard::ShowWeaponProgress(const UnlockManager::WeaponItem& weapon, Deale
     weaponUpgradeArrow->SetActive(hasEnough && (!isFromChest || (state->IsUnlocked() && state->IsBought())));
 }
 
+bool LootCard::OffersUpgrade() const { return weaponUpgradeText->text == "Upgrade"; }
+
 void LootCard::ShowCoinsDoubled() {
     coinsDoubleImage->SetActive(true);
     if (coinsDoubleBackground) coinsDoubleBackground->SetActive(true);

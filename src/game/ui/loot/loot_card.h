@@ -34,6 +34,7 @@ public:
     void Show(const std::string& name, int32_t count, Item::ItemGrade grade, Item::ItemType kind);
     /// Shows the cards held and needed, and the way to the armory.
     void ShowWeaponProgress(const Player::WeaponSystem::WeaponItemSystem::WeaponItem& weapon, Dealer dealer);
+    bool OffersUpgrade() const;
     void ShowCoinsDoubled();
     void FindAndOpenArmory();
 

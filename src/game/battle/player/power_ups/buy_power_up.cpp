@@ -38,14 +38,7 @@ void BuyPowerUp::SetData(const ShopItem* offer) {
     if (!offer) return;
 
     PanelItem& tile = *spot.panelItem;
-    tile.RealMoney = offer->price;
-    tile.ItemToProcess = offer->linkedItem;
-    tile.CoinsToProcess = offer->linkedCoins;
-    tile.HeroToProcess = offer->linkedHero;
-    tile.ItemBundleToProcess = offer->bundledItem;
-    tile.diamondsToProcess = offer->linkedDiamonds;
-    tile.usedCurrency = offer->currency;
-    tile.ItemId = offer->id;
+    tile.SetOffer(*offer);
     tile.ItemCount = PowerUpsPerPurchase;
     tile.IsCombat = true;
 }

@@ -1,0 +1,3 @@
+#include "game/online/social/social_share.h"
+
+DEFINE_TYPE(SocialShare) {}

@@ -1,0 +1,3 @@
+#include "game/ui/rewards/enabled_box_field.h"
+
+DEFINE_TYPE(EnabledBoxField) { FIELD(enabledObject).Required(); }
