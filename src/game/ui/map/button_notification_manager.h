@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/progression/objectives/objective.h"
 
 /// Keeps the badges on the main menu's buttons up to date.
 class ButtonNotificationManager : public Component, public HasInstance<ButtonNotificationManager> {
@@ -8,6 +9,8 @@ class ButtonNotificationManager : public Component, public HasInstance<ButtonNot
 
 public:
     void CheckForNotifications() {}
+
+    static inline PerRun<Game::Objectives::ObjectiveList> lastCheckedUncollectedObjectiveListState;
 
 private:
     void OnCreate() override { BecomeInstance(); }

@@ -24,15 +24,16 @@ using Managers::EventManager;
 using Managers::ShopDataMediatorManager;
 
 void ShowWeaponStats(OfferStatPanel& stats, const ShopItem& offer) {
-    stats.OfferWeaponStat = offer.weaponItem->weaponStats.at(static_cast<size_t>(offer.weaponLevel));
-    stats.OfferWeaponType = offer.weaponItem->type;
+    stats.offerWeaponStat = offer.weaponItem->weaponStats.at(static_cast<size_t>(offer.weaponLevel));
+    stats.weaponType = offer.weaponItem->type;
     stats.SetStatSliders(offer.offerTitle, !offer.offerTitle.empty());
     stats.StatPanelSetActive();
 }
 
 bool OwnsHero(const PanelItem& tile) {
     if (!tile.HeroToProcess) return false;
-    if (UnlockManager::Instance()->GetHeroLockState(*tile.HeroToProcess) == UnlockManager::LockState::Locked) return false;
+    if (UnlockManager::Instance()->GetHeroLockState(*tile.HeroToProcess) == UnlockManager::LockState::Locked)
+        return false;
     Log::Info("Shop Hero name: {}", tile.HeroToProcess->name);
     return true;
 }
@@ -64,7 +65,8 @@ void ShopUI::PullData() {
     for (const auto& layout : category->CategoryPanels) {
         const Ref<SceneNode> panel = Instantiate(layout->panelTemplate, panelArea);
         const auto stats = panel->GetInChildren<OfferStatPanel>(Inactive::Include);
-        for (int32_t index = 0; index < layout->itemCapacity && offer != category->CategoryItems.end(); ++index, ++offer) {
+        for (int32_t index = 0; index < layout->itemCapacity && offer != category->CategoryItems.end();
+             ++index, ++offer) {
             const auto& spot = panel->Get<ShopPanel>()->itemSpotsOfPanel.at(static_cast<size_t>(index));
             spot.Show(*offer);
             spot.panelItem->Node()->SetName(fmt::format("Offer{}", offer->id));
