@@ -49,8 +49,19 @@ private:
     std::set<const void*> visited;
 };
 
+/// Pools are found by name, so the first of two namesakes would be handed out for both.
+void CheckNamesakes(Lint& lint, const std::vector<Pool>& pools, Location where) {
+    std::map<std::string, Template> byName;
+    for (const Pool& pool : pools) {
+        const auto [first, isNew] = byName.emplace(pool.original.Name(), pool.original);
+        if (!isNew && first->second != pool.original)
+            lint.Report(where, "two pooled templates are named " + first->first);
+    }
+}
+
 void CheckScene(Lint& lint, const Lint::Tree& scene, const ObjectPooler& pooler) {
     const std::vector<Pool> pools = pooler.PoolsForScene(scene.name);
+    CheckNamesakes(lint, pools, pooler.Node()->Origin());
     TemplateFinder finder;
     for (const Ref<SceneNode>& root : scene.roots) finder.VisitTree(root);
     for (const Pool& pool : pools) finder.VisitTemplate(pool.original, pooler.Node()->Origin());
