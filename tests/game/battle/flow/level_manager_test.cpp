@@ -1,4 +1,5 @@
 #include "game/battle/flow/goals/pass_limit_manager.h"
+#include "game/battle/flow/hud/info_box_item.h"
 #include "game/battle/units/difficulty/static_difficulty_manager.h"
 #include "game/battle/units/infantry/nav_troop_controller.h"
 #include "rig_test.h"
@@ -24,9 +25,9 @@ TEST_F(LevelManagerTest, WavesCoolOneAtATimeAndThoseThatNobodyServesOnlyDelay) {
     Director().PauseAssultWave();
     Wait(2);
     Director().ContinueAssultWave();
-    EXPECT_FALSE(Shows("Coming New Wave"));
+    EXPECT_FALSE(Scenes::Find<InfoBoxItem>());
     Wait(1.3);
-    EXPECT_TRUE(Shows("Coming New Wave"));
+    EXPECT_TRUE(Scenes::Find<InfoBoxItem>());
     Wait(1.4);
     EXPECT_EQ(spawned(), 3u);
     Wait(1.1);

@@ -1,5 +1,6 @@
 #include "game/battle/flow/result/battle_records.h"
 
+#include "engine/data/json.h"
 #include "game/battle/flow/battle_scene.h"
 #include "game/battle/flow/combat_state.h"
 #include "game/battle/player/weapons/weapon.h"
@@ -8,6 +9,7 @@
 #include "game/battle/units/difficulty/static_difficulty_manager.h"
 #include "game/core/settings/common_settings.h"
 #include "game/core/settings/run_time_data.h"
+#include "game/online/http/backend_json.h"
 #include "game/online/services/add_analyze_service.h"
 #include "game/online/services/in_game_analyze_service.h"
 #include "game/progression/ranks/xp_manager.h"
@@ -93,6 +95,11 @@ void FillXp(Data& data) {
     }
 }
 
+template <class Record>
+std::string AsText(const Record& record) {
+    return WriteJson(BackendJson::From(record));
+}
+
 VeltoHttpService::OnError LogFailureOf(const char* call) {
     return [call](const HttpErrorResultDto& failure) {
         Log::Info("{}: Erorr Geldi", call);
@@ -122,7 +129,7 @@ void SendBattle(Status status) {
     Preferences::SetString("MissionSessionNumber", data.MissionSessionNumber);
     Log::Info("IGA: {}", data.MissionSessionNumber);
     InGameAnalyzeService::Instance()->Create(
-        {data}, WholeRun(), [](const InGameAnalyzeDto& kept) { Log::Info("InGameAnalyze:{}", kept.data.LevelName); },
+        {data}, WholeRun(), [](const InGameAnalyzeDto& kept) { Log::Info("InGameAnalyze:{}", AsText(kept.data)); },
         LogFailureOf("InGameAnalyze.Create"));
 }
 
@@ -132,7 +139,7 @@ void SendAd(const std::string& type) {
                                      .menuSessionNumber = Preferences::GetString("MissionSessionNumber"),
                                      .isWatch = Statistic("LevelRewardCount") > 0};
     AddAnalyzeService::Instance()->Create(
-        input, WholeRun(), [](const AdAnalyzeDto& kept) { Log::Info("AdAnalyze:{}", kept.id); },
+        input, WholeRun(), [](const AdAnalyzeDto& kept) { Log::Info("AdAnalyze:{}", AsText(kept)); },
         LogFailureOf("AdAnalyze.Create"));
 }
 
