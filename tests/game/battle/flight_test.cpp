@@ -23,7 +23,7 @@ TEST_F(FlightTest, AFormationHoldsItsRouteForFiveMinutes) {
   each: [{name: Leader, side: 0, speed: 44}, {name: Left, side: -140, speed: 44}, {name: Right, side: 70, speed: 28}]
   use: aircraft/parts/Flight
   with: {model: aircraft/Fighter, speed: $speed, route: Circuit}
-  position: [$(0 - side), 110, 520]
+  position: [$(0 - side), 110, 480]
   rotation: [0, 180, 0]
   WaypointProgressTracker: {SideMargin: $side}
 )");

@@ -100,12 +100,14 @@ Vec3 Gunner::AimPoint(Ref<Weapon> gun, float frameSeconds) {
 float Gunner::TurnToward(Vec3 point, float frameSeconds) {
     const Vec3 direction = point - PlayerEye()->Position();
     const Vec2 error = TurnBetween(PlayerEye()->Forward(), direction);
-    const Vec2 drift = lastDirection ? TurnBetween(*lastDirection, direction) : Vec2::Zero;
-    lastDirection = direction;
+    // Remembered as seen from the firing position, which turns when it rides a vehicle.
+    const auto player = PlayerController::Instance();
+    const SceneNode& mount = *player->Node();
+    const Vec2 drift = lastDirection ? TurnBetween(mount.DirectionToWorld(*lastDirection), direction) : Vec2::Zero;
+    lastDirection = mount.DirectionToLocal(direction);
 
     const float now = Time::UnscaledNow();
     const Vec2 wander = (Vec2{SmoothNoise(now * 1.5f, 0), SmoothNoise(now * 1.5f, 9)} * 2 - Vec2::One) * skill.tremor;
-    const auto player = PlayerController::Instance();
     Vec2 turn = (error + wander / player->Magnification()) * Clamp01(skill.eagerness * frameSeconds) + drift;
     turn = turn.Normalized() * std::min(turn.Length(), skill.turnSpeed * frameSeconds);
     InputFeed::MoveMouse(turn / player->DegreesPerMousePixel());

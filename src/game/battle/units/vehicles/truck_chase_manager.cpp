@@ -5,6 +5,7 @@
 #include "game/battle/flow/goals/truck_objective_bar.h"
 #include "game/battle/player/player_manager_singleton.h"
 #include "game/battle/player/rides/player_truck_controller.h"
+#include "game/battle/units/routes/route.h"
 #include "game/battle/units/shooting_tracker_singleton.h"
 #include "game/battle/units/spawning/spawn_manager.h"
 #include "game/battle/units/vehicles/attack_truck_controller.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float MeasureDelay = 0.1f;
 constexpr float FirstAdjustmentDelay = 2;
 constexpr float HardBraking = 3;
+/// Ends the measuring of a road that loops without reaching the goal.
+constexpr int32_t MostLegs = 1000;
 }  // namespace
 
 DEFINE_TYPE(TruckChaseManager) {
@@ -40,6 +43,17 @@ void TruckChaseManager::OnStart() {
 
 void TruckChaseManager::OnFrame() {
     if (truckUiBar && levelLenght > 0) truckUiBar->UpdateToValue(Clamp01(1 - DistanceLeft() / levelLenght));
+}
+
+float TruckChaseManager::DistanceLeft() const {
+    Vec3 from = playerTruck->Position();
+    float distance = 0;
+    Ref<Route> next = playerTruck->Get<Player::PlayerTruckController>()->currentRoute;
+    for (int32_t legs = 0; next && next->Node() != levelEndPosition && legs < MostLegs; ++legs) {
+        distance += Distance(std::exchange(from, next->Node()->Position()), next->Node()->Position());
+        next = next->NextRoutes().empty() ? Ref<Route>() : next->NextRoutes().front();
+    }
+    return distance + Distance(from, levelEndPosition->Position());
 }
 
 void TruckChaseManager::AddAttackTruck(Ref<AttackTruckController> atc) {

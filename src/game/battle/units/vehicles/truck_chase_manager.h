@@ -24,7 +24,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    float DistanceLeft() const { return Distance(playerTruck->Position(), levelEndPosition->Position()); }
+    /// By road, which may bend away from the goal.
+    float DistanceLeft() const;
     void AdjustTrucksSpeeds();
 
     Ref<TruckObjectiveBar> truckUiBar;
