@@ -6,6 +6,7 @@
 #include "game/core/states/menu_state.h"
 #include "game/economy/unlocks/unlock_manager.h"
 #include "game/progression/levels/level_progress_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/popup_manager.h"
 #include "game/ui/framework/ui_data_mediator.h"
 #include "game/ui/loadout/loadout.h"
@@ -90,6 +91,8 @@ PLAY_COMMAND("veteran") {
         if (PopupManager::Instance()->ActivePopup()) PopupManager::Instance()->ClosePopup();
         play.Step();
     }
+    // Or today's login reward would be offered at every return to the menu.
+    Managers::StatisticsManager::Instance()->SetInteger("DailyRewardCollections", 1);
 }
 
 PLAY_COMMAND("level") {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/save/save_manager.h"
 #include "game/economy/rewards/daily_reward.h"
 #include "game/progression/objectives/objective_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
@@ -95,7 +96,8 @@ void DailyRewardObject::CollectDailyReward() {
     objectives->DailyRewards()->ReceiveReward(day);
     statistics->SetInteger("LastReceivedReward", day);
     statistics->SetInteger("DailyRewardCollections", 1);
-    // The grant has been saved, so a crash must not offer it again.
+    // Both at once, so that a crash neither loses the reward nor offers it again.
+    Managers::SaveManager::SaveGameData(Managers::SaveManager::SaveMode::Instant);
     statistics->SaveStatistics(true);
 }
 

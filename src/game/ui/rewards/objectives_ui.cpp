@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/extensions.h"
+#include "game/core/save/save_manager.h"
 #include "game/economy/items/general_inventory.h"
 #include "game/economy/items/item_to_method_manager.h"
 #include "game/economy/rewards/daily_reward.h"
@@ -196,8 +197,8 @@ void ObjectivesUI::HandOverTotals() {
     chestController->CreateObjCards(std::exchange(_totalItems, {}), coins, diamonds);
     UIDataMediator::Instance()->AddCoins(coins);
     UIDataMediator::Instance()->AddDiamonds(diamonds);
-    // The objectives are about to be saved as collected, so their rewards must be saved too.
-    GeneralInventory::SaveInventoryState();
+    // The objectives are about to be saved as collected, so their rewards must not wait for the server.
+    Managers::SaveManager::SaveGameData(Managers::SaveManager::SaveMode::Instant);
 }
 
 }  // namespace UI::MainScreen::Objectives
