@@ -72,7 +72,7 @@ void Gunner::KeepOrChooseTarget(Ref<Weapon> gun) {
 
     if (target && now > lastProgress + PatienceSeconds) {
         lookout.GiveUpOn(target.unit);
-    } else if (target && Lookout::CanSee(target)) {
+    } else if (target && Lookout::CanSee(target) && !Lookout::IsBoss(target.unit)) {
         return;
     }
     const Ref<Damageable> before = target.unit;

@@ -4,7 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/player/ammunition/direct_hit.h"
-#include "game/battle/units/enemy_hp_controller.h"
+#include "game/battle/units/bosses/boss_damageable.h"
+#include "game/battle/units/bosses/boss_tag.h"
 
 namespace {
 
@@ -12,15 +13,20 @@ constexpr float ShunSeconds = 4;
 constexpr float FarthestTarget = 320;
 /// How many degrees of turning a metre of distance is worth when choosing.
 constexpr float DegreesPerMetre = 0.4f;
+/// A boss takes long to wear down, so his escort and his turrets come first.
+constexpr float BossDegrees = 60;
 
 float Awkwardness(Ref<Damageable> unit) {
     const Vec3 toUnit = unit->Node()->Position() - PlayerEye()->Position();
-    return Angle(PlayerEye()->Forward(), toUnit) + toUnit.Length() * DegreesPerMetre;
+    return Angle(PlayerEye()->Forward(), toUnit) + toUnit.Length() * DegreesPerMetre +
+           (Lookout::IsBoss(unit) ? BossDegrees : 0);
 }
 
 }  // namespace
 
 Ref<SceneNode> PlayerEye() { return Camera::Main()->Node(); }
+
+bool Lookout::IsBoss(Ref<Damageable> unit) { return unit.As<BossDamageable>() || unit->Get<BossTag>(); }
 
 Lookout::Target Lookout::Choose(const std::vector<Damageable::TargetType>& kinds, bool isRifle) {
     std::erase_if(shunned, [](const Shunned& entry) { return entry.until < Time::UnscaledNow(); });
@@ -40,7 +46,7 @@ Lookout::Target Lookout::Choose(const std::vector<Damageable::TargetType>& kinds
 }
 
 std::vector<Ref<Collider>> Lookout::SpotsOn(Ref<Damageable> unit, bool headFirst) const {
-    if (const auto soldier = unit.As<EnemyHpController>(); soldier && soldier->DamageAreaColliders.size() == 3) {
+    if (const auto soldier = unit.As<EnemyDamageable>(); soldier && soldier->HasZones()) {
         std::vector<Ref<Collider>> zones = soldier->DamageAreaColliders;
         if (!headFirst) std::swap(zones[0], zones[1]);
         return zones;

@@ -20,6 +20,7 @@ public:
     /// The nearest to the line of sight and to the player, among those of these kinds; may be empty.
     Target Choose(const std::vector<Damageable::TargetType>& kinds, bool isRifle);
     static bool CanSee(const Target& target);
+    static bool IsBoss(Ref<Damageable> unit);
     /// Passes a unit over for a while: it is out of the gun's arc, or shots do not reach it.
     void GiveUpOn(Ref<Damageable> unit);
 

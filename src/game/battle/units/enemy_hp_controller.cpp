@@ -20,7 +20,6 @@
 #include "game/devtools/test/auto_player_manager.h"
 #include "game/progression/levels/fake_levels.h"
 #include "game/progression/ranks/xp_manager.h"
-#include "game/progression/statistics/statistics_manager.h"
 #include "game/progression/timed_events/event_stats_manager.h"
 
 using Enemy::Nav_AI::NavTroopController;
@@ -31,17 +30,10 @@ using XpType = Managers::XpPair::XpType;
 
 namespace {
 
-constexpr float OutlineSeconds = 0.4f;
 constexpr float CorpseSeconds = 6;
 constexpr float WreckedBoatSeconds = 10;
 
-float MultiplierOf(DamageType zone) {
-    return zone == DamageType::HeadShot ? 3 : zone == DamageType::LegShot ? 0.5f : 1;
-}
-
-void CountOne(std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys) Managers::StatisticsManager::Instance()->ChangeDeltaInteger(key, 1);
-}
+const auto CountOne = EnemyDamageable::CountOne;
 
 void CountVehicleKill(std::string_view kind) {
     CountOne({fmt::format("CurrentPlayerKills{}Count", kind), fmt::format("TotalPlayerKills{}Count", kind),
@@ -77,17 +69,7 @@ int32_t XpOfTruck(int32_t riders) {
 
 }  // namespace
 
-DEFINE_TYPE(EnemyHpController) {
-    FIELD(DamageAreaColliders);
-    FIELD(showHeadshotNotification);
-    FIELD(headShot);
-    FIELD(bodyShot);
-    FIELD(legShot);
-    FIELD(onHitColor);
-    FIELD(onDeathColor);
-    FIELD(countTowardsGoal);
-    FIELD(OnDeath);
-}
+DEFINE_TYPE(EnemyHpController) { FIELD(countTowardsGoal); }
 
 void EnemyHpController::OnPoolSpawn() {
     Damageable::OnPoolSpawn();
@@ -97,21 +79,11 @@ void EnemyHpController::OnPoolSpawn() {
     if (const auto outline = Get<Outline>()) outline->SetEnabled(false);
 }
 
-DamageType EnemyHpController::ZoneOf(Ref<Collider> collider) const {
-    if (!HasZones()) return DamageType::None;
-    if (collider == DamageAreaColliders.front()) return DamageType::HeadShot;
-    return collider == DamageAreaColliders.back() ? DamageType::LegShot : DamageType::BodyShot;
-}
-
 void EnemyHpController::TakeDamage(float damage, Ref<Collider> damagedCollider, DamageSource source, DamageType) {
     if (IsImmune || _isDead) return;
     const DamageType zone = ZoneOf(damagedCollider);
-    const float zonedDamage = MultiplierOf(zone) * damage;
     AnnounceZone(zone);
-    PlayHitReaction(zone);
-    if (source == DamageSource::Player && zonedDamage > 0) CheckOutlineFlash(onHitColor);
-    CountOne({"CurrentHits"});
-    Damageable::TakeDamage(zonedDamage, source, zone);
+    TakeHitIn(zone, damage, source);
     Managers::LevelManager::Instance()->UpdateAllyBar(false);
 }
 
@@ -135,44 +107,10 @@ void EnemyHpController::AnnounceZone(DamageType zone) {
     }
 }
 
-void EnemyHpController::PlayHitReaction(DamageType zone) {
-    const auto soldier = Get<NavTroopController>();
-    if (!soldier) return;
-    if (zone == DamageType::HeadShot) {
-        soldier->DamageTakenHead();
-    } else {
-        soldier->DamageTakenBody();
-    }
-}
-
-void EnemyHpController::CheckOutlineFlash(Color color) {
-    const auto outline = Get<Outline>();
-    if (!outline) return;
-    _outlineFlashRoutine.Stop();
-    outline->color = color;
-    _outlineFlashRoutine = StartRoutine(FlashOutline(outline));
-}
-
-Routine EnemyHpController::FlashOutline(Ref<Outline> outline) {
-    outline->SetEnabled(true);
-    co_await Seconds(OutlineSeconds);
-    outline->SetEnabled(false);
-}
-
-void EnemyHpController::CheckDeath(DamageSource source, DamageType type) {
-    if (!TryDie()) return;
-    CloseCompassPoint();
-    CloseHpBar();
-    Death(source, type);
-}
-
 void EnemyHpController::Death(DamageSource source, DamageType type) {
     const bool byPlayer = source == DamageSource::Player;
     OnDeath.Raise();
-    if (byPlayer) {
-        CheckOutlineFlash(onDeathColor);
-        if (HasZones()) ShowKillXp(type);
-    }
+    if (byPlayer) ShowPlayerKill(type);
 
     if (const auto soldier = Get<NavTroopController>()) {
         SoldierDied(soldier, byPlayer, type);
@@ -184,11 +122,6 @@ void EnemyHpController::Death(DamageSource source, DamageType type) {
         AutoPlayerManager::Instance()->isEnemyDead = true;
     }
     InvokeEvents(source);
-}
-
-void EnemyHpController::ShowKillXp(DamageType type) {
-    const XpType earned = type == DamageType::HeadShot ? XpType::HeadShot : XpType::EnemyKilled;
-    CreateFloatingText(fmt::format("+{}", XpManager::Instance()->GetXpAmount(earned)), Node());
 }
 
 void EnemyHpController::SoldierDied(Ref<NavTroopController> soldier, bool byPlayer, DamageType type) {
@@ -232,11 +165,6 @@ bool EnemyHpController::HandleVehicleDeath(bool byPlayer) {
         return false;
     }
     return true;
-}
-
-void EnemyHpController::InvokeEvents(DamageSource source) {
-    EnemyDiedWithSource.Raise(source);
-    EnemyDied.Raise();
 }
 
 void EnemyHpController::UpdateStatistics(DamageSource source) {

@@ -143,6 +143,8 @@ Ref<SceneNode> ShootingTrackerSingleton::GetClosestAllyAntiAir(Ref<SceneNode> pl
 
 void ShootingTrackerSingleton::EnemyShot(Ref<SceneNode> soldierThatShoot, float dmg, bool randomAlly) {
     const auto ally = randomAlly ? RandomAlly() : ClosestAlly(soldierThatShoot->Position());
+    // An allied fighter is listed among the allies, but rifles cannot reach it.
+    if (!ally || !ally->Get<AlliedHpController>()) return;
     const float damage = EnemyDamageMultiplier() * dmg * StaticDifficulty().EnemyDamageMultiplierToAllies();
     EnemyDamageDone += Hurt(ally, damage, DamageSource::None, DamageType::None);
 }

@@ -49,7 +49,8 @@ void TroopGrenade::OnFrame() {
 }
 
 void TroopGrenade::Explode() {
-    StrikeTargets(MostVictims, [](Damageable& target) { target.InstaDeath(DamageSource::EnemyGrenade); });
+    StrikeAround(Node(), damageRadius, MostVictims,
+                 [](Damageable& target) { target.InstaDeath(DamageSource::EnemyGrenade); });
 }
 
 void TroopGrenade::ExplodeByDamage() {

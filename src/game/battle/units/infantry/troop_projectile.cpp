@@ -23,12 +23,14 @@ void TroopProjectile::ShowExplosion(float volume) {
     Utilities::ObjectPooler::Instance()->Spawn(explosionVisualEffect, Node()->Position());
 }
 
-void TroopProjectile::HurtPlayer() { Player::PlayerManagerSingleton::Instance()->TakeDamage(playerDamage, false, Node()); }
+void TroopProjectile::HurtPlayer() {
+    Player::PlayerManagerSingleton::Instance()->TakeDamage(playerDamage, false, Node());
+}
 
-void TroopProjectile::StrikeTargets(int32_t most, const std::function<void(Damageable&)>& strike) {
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(Node()->Position(), damageRadius)) {
+void StrikeAround(Ref<SceneNode> source, float radius, int32_t most, const std::function<void(Damageable&)>& strike) {
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(source->Position(), radius)) {
         const Ref<Damageable> target = Damageable::BehindCollider(collider);
-        if (!target || target->IsDead() || target->Node()->IsBelow(Node())) continue;
+        if (!target || target->IsDead() || target->Node()->IsBelow(source)) continue;
         strike(*target);
         if (--most == 0) return;
     }

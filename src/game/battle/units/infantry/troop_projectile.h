@@ -7,6 +7,9 @@ class SoundClip;
 
 namespace Enemy::Nav_AI {
 
+/// Strikes the first living targets in reach of a node, of either side, but never the node itself.
+void StrikeAround(Ref<SceneNode> source, float radius, int32_t most, const std::function<void(Damageable&)>& strike);
+
 /// What grenades and rockets share: a blast that hurts either the player or those who stand around it.
 class TroopProjectile : public Component, public IPoolable {
     DECLARE_TYPE(TroopProjectile, Component);
@@ -17,8 +20,6 @@ protected:
 
     void ShowExplosion(float volume);
     void HurtPlayer();
-    /// Strikes the first living targets in reach, of either side.
-    void StrikeTargets(int32_t most, const std::function<void(Damageable&)>& strike);
 
     int32_t playerDamage = 0;
     float damageRadius = 0;

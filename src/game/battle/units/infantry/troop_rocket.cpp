@@ -46,13 +46,14 @@ void TroopRocket::Explode() {
     Get<Renderer>()->SetEnabled(false);
     CallAfter(LingerSeconds, &TroopRocket::DisableRocket);
     if (rocketType == RocketType::Ally) {
-        StrikeTargets(MostHitByAllyRocket, [this](Damageable& target) {
+        StrikeAround(Node(), damageRadius, MostHitByAllyRocket, [this](Damageable& target) {
             target.TakeDamage(static_cast<float>(troopDamage), DamageSource::AllyRocketeer, DamageType::None);
         });
     } else if (_targetIsPlayer) {
         HurtPlayer();
     } else {
-        StrikeTargets(1, [](Damageable& target) { target.InstaDeath(DamageSource::EnemyRocketeer); });
+        StrikeAround(Node(), damageRadius, 1,
+                     [](Damageable& target) { target.InstaDeath(DamageSource::EnemyRocketeer); });
     }
 }
 
