@@ -1,15 +1,15 @@
 #include "apps/playtest/playtest.h"
-#include "game/battle/flow/combat_state.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings/run_time_data.h"
 #include "game/core/states/menu_state.h"
 #include "game/economy/unlocks/unlock_manager.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/popup_manager.h"
-#include "game/ui/framework/ui_data_mediator.h"
 #include "game/ui/loadout/loadout.h"
+#include "game/ui/loadout/starter_weapon_box.h"
+#include "game/ui/map/battle_button.h"
+#include "game/ui/map/mission_selector.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -64,11 +64,8 @@ void FinishTutorials(LevelProgressManager& progress) {
 }
 
 void TakeFirstStarterGun() {
-    if (std::exchange(LevelProgressManager::Instance()->starterWeaponSelected, true)) return;
-    Equip(Purchases[0]);
-    const auto gun = Player::WeaponSystem::WeaponManager::GetWeaponByID(M2Browning);
-    UIDataMediator::Instance()->DoCoinTransaction(ToInt(UnlockManager::Instance()->GetWeaponBuyPrice(*gun).Price));
-    LevelProgressManager::Instance()->SaveLevelState();
+    const auto picker = Scenes::Find<UI::MainScreen::Popups::StarterWeaponSelector>(Inactive::Include);
+    if (!picker->WeaponBoxes.empty()) picker->WeaponBoxes.front()->OnPickWeaponClick();
 }
 
 template <class State>
@@ -86,6 +83,7 @@ PLAY_COMMAND("veteran") {
     play.WaitUntil([] { return LevelProgressManager::Instance()->IsLodaded(); }, Playtest::DefaultLimit, "the save");
     FinishTutorials(*LevelProgressManager::Instance());
     WaitForState<States::MenuState>(play, "the menu");
+    play.Step();
     TakeFirstStarterGun();
     for (double waited = 0; waited < SettlingSeconds; waited += play.FrameSeconds()) {
         if (PopupManager::Instance()->ActivePopup()) PopupManager::Instance()->ClosePopup();
@@ -105,9 +103,8 @@ PLAY_COMMAND("level") {
     for (const Purchase& purchase : Purchases) {
         if (purchase.fromLevel <= index) Equip(purchase);
     }
-    GameManager::Instance()->SetCurrentLevelID(progress.IndexToID(index));
-    RunTimeDataManager::RTDInstance().lastLevelPlayedIndex = index;
-    GameManager::Instance()->LoadBattle();
+    UI::MainScreen::MainUI::MissionSelector::Instance()->PanCameraToZone(index);
+    UI::MainScreen::MainUI::BattleButton::Instance()->LoadBattle();
     const std::string scene = progress.GetLevelByIndex(index)->SceneName;
     play.WaitUntil([&] { return Scenes::ActiveName() == scene; }, Playtest::DefaultLimit, "the scene " + scene);
     play.Step();

@@ -128,8 +128,11 @@ void GameManager::SetScene(const std::string& sceneName, bool byPassDownload) {
 }
 
 void GameManager::LoadBattle() {
+    LoadBattleIn(Progress().GetLevelByIndex(Progress().CurrentMissionIndex())->SceneName);
+}
+
+void GameManager::LoadBattleIn(const std::string& sceneName) {
     const int32_t levelId = Progress().CurrentLevelID;
-    const std::string sceneName = Progress().GetLevelByIndex(Progress().CurrentMissionIndex())->SceneName;
     UIDataMediator::Instance()->SpentLive();
     SetCurrentLevelID(levelId);
     DataCarrier::MissionIndex = levelId;

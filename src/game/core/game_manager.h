@@ -42,6 +42,8 @@ public:
     void SetScene(const std::string& sceneName, bool byPassDownload = false);
     /// Spends a life and starts the current level.
     void LoadBattle();
+    /// The same in another scene than the catalogue names.
+    void LoadBattleIn(const std::string& sceneName);
     void LoadEventBattle(const std::string& eventSceneName) { LoadScene(eventSceneName); }
 
     void SetCurrentLevelID(int32_t value);

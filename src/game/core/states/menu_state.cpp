@@ -7,7 +7,6 @@
 #include "game/online/notifications/notification_manager.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/objectives/objective_manager.h"
-#include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/menu_panel.h"
 #include "game/ui/framework/popup_manager.h"
 #include "game/ui/map/button_notification_manager.h"
@@ -19,7 +18,6 @@ namespace {
 
 using Game::Levels::LevelProgressManager;
 using Managers::SaveManager;
-using Managers::StatisticsManager;
 namespace Preferences = platform::Preferences;
 
 constexpr int32_t LevelsBeforeRating = 11;
@@ -85,21 +83,6 @@ void MenuState::OnPauseChanged(bool paused) {
 
 void MenuState::OnQuit() {
     if (_sceneFullyLoaded) SendMainMenuAnalyzeData();
-}
-
-void MenuState::OnFocusChanged(bool hasFocus) {
-    StatisticsManager::Instance()->SetInteger("AppLostFocusCount", 1);
-    CalculateAppLostFocusDuration(hasFocus);
-}
-
-void MenuState::CalculateAppLostFocusDuration(bool focus) {
-    if (!focus) {
-        lastFocus = DateTime::Now();
-    } else if (lastFocus != DateTime::MinValue) {
-        // Focus that was lost before this scene began has no start to count from.
-        StatisticsManager::Instance()->ChangeDeltaInteger("AppLostFocusDuration",
-                                                          ToInt((DateTime::Now() - lastFocus).TotalSeconds()));
-    }
 }
 
 }  // namespace States

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/states/focus_clock.h"
 #include "game/core/states/gameplay_state.h"
 
 namespace States {
@@ -24,12 +25,11 @@ private:
     void OnStart() override { _sceneFullyLoaded = true; }
     void OnPauseChanged(bool paused) override;
     void OnQuit() override;
-    void OnFocusChanged(bool hasFocus) override;
-    void CalculateAppLostFocusDuration(bool focus);
+    void OnFocusChanged(bool hasFocus) override { focusClock.CalculateAppLostFocusDuration(hasFocus); }
     static void OpenDuePopups();
     static void SettleLivesNotification();
 
-    DateTime lastFocus;
+    FocusClock focusClock;
     bool _sceneFullyLoaded = false;
 };
 

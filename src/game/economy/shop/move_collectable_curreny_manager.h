@@ -8,5 +8,12 @@ class MoveCollectableCurrenyManager : public AutoCleanupSingleton<MoveCollectabl
     DECLARE_TYPE(MoveCollectableCurrenyManager, AutoCleanupSingleton<MoveCollectableCurrenyManager>);
 
 public:
-    void SpawnCollectableCurreny(CollectableType /*type*/, Vec3 /*startPoint*/, int32_t /*collectableCount*/) {}
+    static int32_t IconCount(CollectableType type, int32_t amount);
+    /// `startPoint` is a pixel. A scene without counters shows nothing.
+    void SpawnCollectableCurreny(CollectableType type, Vec3 startPoint, int32_t collectableCount);
+
+private:
+    Ref<SceneNode> coinPoint, gemPoint, energyPoint;
+    Vec2 coinSize, gemSize, energySize;
+    Template moveCollectableCurreny;
 };

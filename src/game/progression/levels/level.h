@@ -38,6 +38,7 @@ struct Level {
     int32_t LevelIndex() const;
     std::string NumberedShortLevelName() const;
     bool IsLevelBeaten() const;
+    bool IsLocked() const { return !SavedData || SavedData->Status == LevelSaveData::LevelStatus::Locked; }
     void DeActiveBuff() { ExtraPrimary = ExtraSecondary = false; }
 
     std::string SceneName;

@@ -29,9 +29,7 @@ DEFINE_TYPE(AmountChangeAnimManager) {
 
 void AmountChangeAnimManager::AnimateCurrencyText(CollectableType type, int32_t newValue, int32_t oldValue) {
     CallAfter(delayBeforeAnimation, [=, this] {
-        const Ref<Text> text = type == CollectableType::Coin  ? coinText
-                               : type == CollectableType::Gem ? gemText
-                                                              : energyText;
+        const Ref<Text> text = ByKind(type, coinText, gemText, energyText);
         if (text) animateCurrencyText->ChangeValue(newValue, text, oldValue);
     });
 }

@@ -10,6 +10,7 @@
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/armory/armory_notification_registry.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/map/mission_selector.h"
 
 namespace UI::MainScreen::MainUI {
 namespace {
@@ -56,7 +57,7 @@ void WeaponSidePanel::OnGameplayStateChange() {
     if (!isEnabled) return;
     const bool inMenu = GameManager::Instance()->IsInState<States::MenuState>();
     mainPanel->SetActive(inMenu);
-    if (inMenu) GetWeaponImageByLevelIndex(Game::Levels::LevelProgressManager::Instance()->CurrentMissionIndex());
+    if (inMenu) GetWeaponImageByLevelIndex(MissionSelector::Instance()->SelectedMissionIndex());
 }
 
 void WeaponSidePanel::GetWeaponImageByLevelIndex(int32_t index) {

@@ -18,6 +18,8 @@ public:
     void SetLinkedChest(std::shared_ptr<Game::Rewards::Chest> chest);
     static int32_t CalculateDiamondUnlockPrice(const Game::Rewards::Chest& chest);
 
+    void OpenLootBoxPopup();
+
 private:
     void Initialize();
     void UpdateServerTime();
@@ -26,7 +28,6 @@ private:
     void UpdateTimer();
     void UnlockLootBox();
     void JiggleAnim();
-    void OpenLootBoxPopup();
     void SpendDiamondToUnlock();
 
     Ref<Button> openLootboxButton;
