@@ -19,13 +19,6 @@ constexpr float FirstRegionCheckSeconds = 20;
 constexpr float RegionCheckSeconds = 1.5f;
 constexpr float BattleNoiseFadeSeconds = 5;
 
-template <class Regions>
-void RebalanceNext(const Regions& regions, int32_t& cursor) {
-    if (regions.empty()) return;
-    regions.at(static_cast<size_t>(cursor))->Rebalance();
-    cursor = (cursor + 1) % Count(regions);
-}
-
 }  // namespace
 
 DEFINE_TYPE(LevelManager) {
@@ -138,9 +131,9 @@ void LevelManager::StartRegionChecks() {
 }
 
 void LevelManager::CheckCurrentEnemyRegion() {
-    RebalanceNext(FlexableEnemyRegions(RegionGroup::Default), _currentEnemyRegionIndex);
+    RebalanceNextRegion(FlexableEnemyRegions(RegionGroup::Default), _currentEnemyRegionIndex);
 }
 
-void LevelManager::CheckCurrentAllyRegion() { RebalanceNext(_allyRegions, _currentAllyRegionIndex); }
+void LevelManager::CheckCurrentAllyRegion() { RebalanceNextRegion(_allyRegions, _currentAllyRegionIndex); }
 
 }  // namespace Managers

@@ -61,9 +61,13 @@ void SceneSettings::OnCreate() {
     LoadDefaultValuesFromProfile();
 }
 
+std::shared_ptr<SceneSettingsProfile> SceneSettingsProfile::OfScene(const std::string& sceneName) {
+    const auto own = Assets::Load<SceneSettingsProfile>("ScriptObjects/SceneSettings/" + sceneName);
+    return own ? own : Assets::Load<SceneSettingsProfile>("ScriptObjects/SceneSettings/DefaultSceneSettings");
+}
+
 void SceneSettings::LoadDefaultValuesFromProfile() {
-    auto profile = Assets::Load<SceneSettingsProfile>("ScriptObjects/SceneSettings/" + Scenes::ActiveName());
-    if (!profile) profile = Assets::Load<SceneSettingsProfile>("ScriptObjects/SceneSettings/DefaultSceneSettings");
+    const auto profile = SceneSettingsProfile::OfScene(Scenes::ActiveName());
     if (!profile) throw std::runtime_error("the content has no DefaultSceneSettings");
     Tuning() = *profile;
 }

@@ -43,6 +43,10 @@ struct SceneTuning {
 /// A scene's tuning as content gives it, in ScriptObjects/SceneSettings under the scene's name.
 class SceneSettingsProfile : public Asset, public SceneTuning {
     DECLARE_TYPE(SceneSettingsProfile, Asset);
+
+public:
+    /// The scene's own, or else the default.
+    static std::shared_ptr<SceneSettingsProfile> OfScene(const std::string& sceneName);
 };
 
 /// The tuning of the running scene: its profile's, unless the developer tools saved another.

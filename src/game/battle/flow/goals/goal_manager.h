@@ -22,6 +22,7 @@ public:
     static EnemyCounts CountEnemies(std::string_view missionName);
     static EnemyCounts CountEnemies(const AssaultWaveDatabase& database);
 
+    int32_t ExtraSoldiers() const { return extraSoldiers; }
     LevelGoalType GoalTypeOfLevel() const { return goalTypeOfLevel; }
 
     /// Both throw when the level has no such goal.

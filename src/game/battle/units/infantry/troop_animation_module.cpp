@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/effects/particle_system.h"
 #include "game/battle/units/damage_kinds.h"
 #include "game/battle/units/routes/route_movement_module.h"
@@ -9,6 +10,8 @@
 
 namespace {
 constexpr float walkAnimationSpeedMultiplier = 0.3f;
+/// Standing, crouched and prone, as shares of his full height.
+constexpr std::array PoseHeights{1.0f, 0.74f, 0.24f};
 constexpr std::array Triggers{"grenade",    "reload",         "forceIdle", "goImmune", "exitImmune",
                               "carryRun",   "openParachute",  "roll",      "shoot",    "snipe",
                               "takeDamage", "takeDamageHead", "die1",      "die2",     "dieHeadshot"};
@@ -30,6 +33,8 @@ DEFINE_TYPE(TroopAnimationModule) {
 void TroopAnimationModule::OnCreate() {
     if (!animator) animator = Get<Animator>();
     _rmm = Get<RouteMovementModule>();
+    for (const Ref<Collider>& collider : Node()->GetAll<Collider>())
+        _colliders.emplace_back(collider, collider->center.y);
 }
 
 void TroopAnimationModule::OnGoToPool() {
@@ -40,8 +45,16 @@ void TroopAnimationModule::OnGoToPool() {
 void TroopAnimationModule::SetMovementState(int32_t movementState) {
     const bool getsDownOrUp = movementState != _movementState && (movementState == Prone || _movementState == Prone);
     if (getsDownOrUp && _rmm) _rmm->PauseMovement(proneEntranceDelay);
+    if (movementState != _movementState) PoseColliders(movementState);
     _movementState = movementState;
     animator->SetInt("movementState", movementState);
+}
+
+void TroopAnimationModule::PoseColliders(int32_t movementState) {
+    for (const auto& [collider, standingHeight] : _colliders) {
+        collider->center.y = standingHeight * PoseHeights.at(static_cast<size_t>(movementState));
+        collider->Reshape();
+    }
 }
 
 void TroopAnimationModule::SetMovementSpeedMultiplier(float multiplier) {

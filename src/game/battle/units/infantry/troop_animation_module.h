@@ -4,6 +4,7 @@
 #include "game/core/pools/pool_object.h"
 
 class Animator;
+class Collider;
 class RouteMovementModule;
 enum class DamageType;
 
@@ -55,6 +56,8 @@ public:
 private:
     void OnCreate() override;
     void Trigger(std::string_view name);
+    /// He is hit where he is seen: his colliders go down and up with him.
+    void PoseColliders(int32_t movementState);
     void TurnOffMuzzleFlash();
     void LaunchBullet(Vec3 direction, bool addSpread);
     void ShapeFlame(bool shaped);
@@ -70,4 +73,5 @@ private:
     Ref<Animator> animator;
     int32_t _movementState = Standing;
     Ref<RouteMovementModule> _rmm;
+    std::vector<std::pair<Ref<Collider>, float>> _colliders;
 };

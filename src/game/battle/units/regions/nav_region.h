@@ -40,6 +40,7 @@ public:
 
     RegionTypes RegionType() const { return regionType; }
     bool Serves(RegionOrders line) const { return std::ranges::count(regionOrderList, line) > 0; }
+    bool IsIn(RegionGroup group) const { return std::ranges::count(regionGroup, group) > 0; }
     bool HasTag(RegionTag tag) const { return std::ranges::count(regionTags, tag) > 0; }
     bool IsFull() const;
 

@@ -10,6 +10,7 @@ public:
     int32_t SoldierCount() const { return _currentSoldierCount; }
     bool IsAvailable() const { return _currentSoldierCount < desiredSoldierCount; }
     int32_t UnDesiredSoldierCount() const { return std::max(_currentSoldierCount - desiredSoldierCount, 0); }
+    const std::vector<Ref<Area>>& Areas() const { return areas; }
     Ref<Area> RandomArea() const { return Random::Pick(areas); }
 
     void SoldierJoinedRegion() { ++_currentSoldierCount; }

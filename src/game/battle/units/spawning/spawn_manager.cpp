@@ -36,6 +36,11 @@ SpawnManager::TroopTypes SpawnManager::ChooseSoldierType() const {
     return DrawByWeight(possibleSoldierTypes, soldierChanceRatios, TroopTypes::Rifleman);
 }
 
+bool SpawnManager::MayChoose(TroopTypes type) const {
+    const size_t index = std::ranges::find(possibleSoldierTypes, type) - possibleSoldierTypes.begin();
+    return index < std::min(possibleSoldierTypes.size(), soldierChanceRatios.size()) && soldierChanceRatios[index] > 0;
+}
+
 SpawnManager::Soldier SpawnManager::SpawnRandomEnemy(Ref<SceneNode> spawnTransform, Ref<SceneNode> parentTransform) {
     return SpawnEnemy(spawnTransform, ChooseSoldierType(), parentTransform);
 }

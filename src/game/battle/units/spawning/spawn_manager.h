@@ -25,6 +25,8 @@ public:
     Soldier SpawnRandomEnemy(Ref<SceneNode> spawnTransform, Ref<SceneNode> parentTransform = {});
     Soldier SpawnEnemy(Ref<SceneNode> spawnTransform, TroopTypes troopType, Ref<SceneNode> parentTransform = {});
     TroopTypes ChooseSoldierType() const;
+    /// Whether ChooseSoldierType gives this kind any weight.
+    bool MayChoose(TroopTypes type) const;
     /// A soldier of the given template, which no spawner counts.
     static Soldier TakeSoldier(const Template& soldierTemplate, Vec3 position, Ref<SceneNode> parentTransform = {});
 
