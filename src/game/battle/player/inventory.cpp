@@ -87,19 +87,23 @@ const std::vector<PowerUpItem>& Inventory::PowerupsOfLevel() const {
 
 void Inventory::OnWeaponLoaded(Ref<SceneNode> weaponInstance) {
     const auto weapon = weaponInstance->Get<Weapon>();
-    if (weapon->category == Weapon::WeaponCategory::Primary) {
+    if (ShootingRangeController::IsOpen()) {
+        SetUpRange(weapon->MagazineSize());
+    } else if (weapon->category == Weapon::WeaponCategory::Primary) {
         SetUpPrimary(weapon->MagazineSize());
     } else if (!std::exchange(_isInitializedSecondary, true)) {
         SetUpSecondary(weapon->MagazineSize());
     }
 }
 
+void Inventory::SetUpRange(int32_t magazineSize) {
+    PrimaryAmmo = RangeRounds;
+    primaryAmmoInMagazine = magazineSize;
+    SetRemainderPrimaryAmmo(RangeRounds);
+}
+
 void Inventory::SetUpPrimary(int32_t magazineSize) {
-    if (ShootingRangeController::IsOpen()) {
-        PrimaryAmmo = RangeRounds;
-        primaryAmmoInMagazine = magazineSize;
-        SetRemainderPrimaryAmmo(RangeRounds);
-    } else if (!std::exchange(_isInitializedPrimary, true)) {
+    if (!std::exchange(_isInitializedPrimary, true)) {
         PrimaryAmmo = SuppliedLevel()->PrimaryClipCount * magazineSize;
         SetRemainderPrimaryAmmo(PrimaryAmmo);
         primaryAmmoInMagazine = TakePrimaryAmmoByCount(magazineSize);

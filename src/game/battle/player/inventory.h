@@ -51,6 +51,7 @@ private:
     void OnCreate() override;
     void Initialize();
     void OnWeaponLoaded(Ref<SceneNode> weaponInstance);
+    void SetUpRange(int32_t magazineSize);
     void SetUpPrimary(int32_t magazineSize);
     void SetUpSecondary(int32_t magazineSize);
     const std::vector<PowerUpItem>& PowerupsOfLevel() const;

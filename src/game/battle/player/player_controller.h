@@ -30,6 +30,7 @@ public:
     void SetLookPointsBack();
     bool IsSwapping() const { return _queuedWeaponSwitch.has_value(); }
 
+    void UpdateSettings();
     void HideWeapon();
     void ShowWeapon();
     void SetAngleLimits(Vec2 limits);
@@ -58,7 +59,6 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    void UpdateSettings();
     void BindHudButtons();
     void CalculateAngleLimits();
     void TurnWeapon();

@@ -1,6 +1,7 @@
 #include "game/devtools/range/shooting_range_controller.h"
 
 #include "engine/ui/canvas.h"
+#include "game/battle/player/player_controller.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/devtools/range/armory_range_manager.h"
 #include "game/devtools/range/target_dummy_manager.h"
@@ -18,6 +19,8 @@ void ShootingRangeController::GoToRange(const Player::WeaponSystem::WeaponItemSy
     grounds->SetActive(true);
     rangeCanvas->SetEnabled(true);
     pc = Instantiate(playerController, playerControllerPosition);
+    // The gun is mounted before the controller starts, and needs its resting angle now.
+    pc->Get<Player::PlayerController>()->UpdateSettings();
     const auto weapons = Player::WeaponSystem::WeaponManager::Instance();
     weapons->PrimaryWeaponTemplate = item.weaponTemplate;
     // The last visit may have ended in a reload.

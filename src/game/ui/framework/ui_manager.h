@@ -57,7 +57,7 @@ public:
     /// Only chooses the category that the shop builds when it is next shown.
     void OpenMercenaryShop();
     void OpenBoosterShop();
-    void OpenHeroShop(int32_t /*id*/) {}
+    void OpenHeroShop(int32_t /*id*/) { OpenShop(Category::Mercenaries); }
     void UpdatedShopPanel();
 
     /// The pages' background and the main top bar take turns.
