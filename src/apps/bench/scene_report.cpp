@@ -24,7 +24,8 @@ double MedianMilliseconds(const std::function<void()>& work) {
 void ReportScene(Playtest& play, std::ostream& output) {
     const Frame::Capture frame = Frame::DrawOffscreen(0);
     output << fmt::format("scene {} at {}x{}\n", Scenes::ActiveName(), frame.width, frame.height);
-    for (const auto& [name, pass] : {std::pair{"main pass", frame.cost.mainPass}, std::pair{"shadow pass", frame.cost.shadowPass}}) {
+    for (const auto& [name, pass] :
+         {std::pair{"main pass", frame.cost.mainPass}, std::pair{"shadow pass", frame.cost.shadowPass}}) {
         output << fmt::format("{:<16}{} triangles, {} draw calls\n", name, pass.triangles, pass.drawCalls);
     }
     const auto time = [&](std::string_view name, const std::function<void()>& work) {

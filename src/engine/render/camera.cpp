@@ -34,9 +34,13 @@ void Camera::OnEnable() {
 
 CameraView Camera::View() const {
     const LaunchOptions& screen = Application::Options();
-    const Vec2 size = target ? target->Size() : Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    return {Node()->Position(), Node()->WorldRotation(), {fieldOfView, orthographicSize, nearClip, farClip, orthographic},
-            size, cullingMask};
+    const Vec2 size =
+        target ? target->Size() : Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return {Node()->Position(),
+            Node()->WorldRotation(),
+            {fieldOfView, orthographicSize, nearClip, farClip, orthographic},
+            size,
+            cullingMask};
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

@@ -15,7 +15,10 @@ constexpr int32_t Channels = 4;
 /// Where the cameras draw, at the screen's size.
 struct SceneTargets {
     SceneTargets(int32_t width, int32_t height, int32_t samples)
-        : color(width, height), depth(width, height, gl::Texture::Format::Depth), resolved(&color, &depth), samples(samples) {
+        : color(width, height),
+          depth(width, height, gl::Texture::Format::Depth),
+          resolved(&color, &depth),
+          samples(samples) {
         if (samples > 0) multisampled.emplace(width, height, samples);
     }
 
@@ -31,7 +34,8 @@ PerRun<std::optional<SceneTargets>> sceneTargets;
 const SceneTargets& TargetsFor(int32_t samples) {
     const LaunchOptions& screen = Application::Options();
     std::optional<SceneTargets>& targets = *sceneTargets;
-    if (!targets || targets->color.width != screen.width || targets->color.height != screen.height || targets->samples != samples) {
+    if (!targets || targets->color.width != screen.width || targets->color.height != screen.height ||
+        targets->samples != samples) {
         targets.emplace(screen.width, screen.height, samples);
     }
     return *targets;
@@ -88,7 +92,8 @@ Frame::Capture Frame::DrawOffscreen(int32_t samples) {
     uint8_t* pixels = capture.pixels.data();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     for (int32_t row = 0; row < height / 2; ++row) {
-        std::swap_ranges(pixels + row * rowBytes, pixels + (row + 1) * rowBytes, pixels + (height - 1 - row) * rowBytes);
+        std::swap_ranges(pixels + row * rowBytes, pixels + (row + 1) * rowBytes,
+                         pixels + (height - 1 - row) * rowBytes);
     }
     for (size_t alpha = Channels - 1; alpha < capture.pixels.size(); alpha += Channels) pixels[alpha] = UINT8_MAX;
     if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL reported error {:#x}", error));

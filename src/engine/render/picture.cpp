@@ -70,7 +70,8 @@ bool Picture::Decode(std::string_view bytes) {
 float Picture::AlphaAt(Vec2 point) const {
     if (pixels.empty()) return 1;
     const int32_t width = ToInt(size.x), height = ToInt(size.y);
-    const int32_t column = Clamp(ToInt(point.x * size.x), 0, width - 1), row = Clamp(ToInt(point.y * size.y), 0, height - 1);
+    const int32_t column = Clamp(ToInt(point.x * size.x), 0, width - 1),
+                  row = Clamp(ToInt(point.y * size.y), 0, height - 1);
     return pixels[(row * width + column) * Channels + 3] / 255.0f;
 }
 
@@ -79,7 +80,8 @@ const gl::Texture& Picture::Texture() {
     if (!texture) {
         const int32_t width = ToInt(size.x), height = ToInt(size.y);
         const std::vector<uint8_t> blank(pixels.empty() ? width * height * Channels : 0);
-        texture = std::make_shared<gl::Texture>(width, height, gl::Texture::Format::Rgba, (pixels.empty() ? blank : pixels).data());
+        texture = std::make_shared<gl::Texture>(width, height, gl::Texture::Format::Rgba,
+                                                (pixels.empty() ? blank : pixels).data());
         if (!pixels.empty()) texture->MakeMipmaps();
     }
     if (std::exchange(drawnInFrame, Time::Frame()) != Time::Frame()) DrawLiveContent();

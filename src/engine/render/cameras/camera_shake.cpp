@@ -57,8 +57,10 @@ Shake ImpulseSource::FeltAt(Vec3 position) {
     for (const Impulse& impulse : *impulses) {
         const float age = Time::Now() - impulse.start;
         const float left = InverseLerp(impulse.seconds, 0, age);
-        const float nearness = impulse.range > 0 ? InverseLerp(impulse.range, 0, Distance(position, impulse.origin)) : 1;
-        degrees += Wobble(age * impulse.frequency, Repeat(impulse.start, 8)) * (impulse.degrees * left * left * nearness);
+        const float nearness =
+            impulse.range > 0 ? InverseLerp(impulse.range, 0, Distance(position, impulse.origin)) : 1;
+        degrees +=
+            Wobble(age * impulse.frequency, Repeat(impulse.start, 8)) * (impulse.degrees * left * left * nearness);
     }
     return {degrees.WithZ(0) * MetresPerDegree, degrees};
 }

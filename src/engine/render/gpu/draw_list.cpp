@@ -65,7 +65,8 @@ void DrawList::AddTo(std::vector<Batch>& batches, const MeshDraw& draw, const Pa
                other.blend == paint.blend && other.unlit == paint.unlit;
     });
     if (batch == batches.end()) {
-        batch = batches.insert(batch, {draw.mesh, draw.firstIndex, draw.indexCount, stride, paint.blend, paint.unlit, distance, {}});
+        batch = batches.insert(
+            batch, {draw.mesh, draw.firstIndex, draw.indexCount, stride, paint.blend, paint.unlit, distance, {}});
     }
     batch->distance = std::min(batch->distance, distance);
     batch->rows.push_back({paint.tint.r, paint.tint.g, paint.tint.b, paint.tint.a});
@@ -91,7 +92,8 @@ void DrawList::AddBillboard(const Sprite& sprite, Vec3 center, float size, float
     // Drawn nearer and smaller, it looks the same but cuts less into the ground and whatever it was spawned on.
     const float distance = Distance(center, view.pose.origin);
     const float nearer = view.lens.orthographic ? 1 : std::max(1 - size * 0.4f / distance, 0.85f);
-    const Vec2 axis = Vec2{std::cos(degrees * DegreesToRadians), std::sin(degrees * DegreesToRadians)} * (size * nearer / 2);
+    const Vec2 axis =
+        Vec2{std::cos(degrees * DegreesToRadians), std::sin(degrees * DegreesToRadians)} * (size * nearer / 2);
     AddSprite(sprite, Lerp(view.pose.origin, center, nearer), view.pose.Vector({axis.x, axis.y, 0}),
               view.pose.Vector({-axis.y, axis.x, 0}));
 }
@@ -108,7 +110,8 @@ void DrawList::AddStreak(const Sprite& sprite, Vec3 tail, Vec3 head, float width
 void DrawList::AddRibbon(std::span<const RibbonPoint> points, float glow) {
     const auto edge = [&](int32_t i, float side) {
         const RibbonPoint& point = points[i];
-        const Vec3 direction = points[std::min(i + 1, Count(points) - 1)].position - points[std::max(i - 1, 0)].position;
+        const Vec3 direction =
+            points[std::min(i + 1, Count(points) - 1)].position - points[std::max(i - 1, 0)].position;
         const Vec3 position = point.position + Across(point.position, direction) * (point.width * side / 2);
         return Corner({SpriteShape::Streak, point.color, glow}, position, {side, 0});
     };

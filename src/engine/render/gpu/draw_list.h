@@ -75,7 +75,8 @@ public:
         std::array<SpriteVertex, 4> corners;
     };
 
-    explicit DrawList(const CameraView& view, const ShadowRegion& shadowRegion = {}) : view(view), shadowRegion(shadowRegion) {}
+    explicit DrawList(const CameraView& view, const ShadowRegion& shadowRegion = {})
+        : view(view), shadowRegion(shadowRegion) {}
 
     /// Asks every running drawable on the view's layers.
     void AddWorld();

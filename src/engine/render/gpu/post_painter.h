@@ -11,7 +11,8 @@ public:
     static PostPainter& Instance();
     static bool Blurs(const PostProfile& profile) { return profile.depthOfField && profile.depthOfField->active; }
 
-    void Paint(const PostProfile& profile, const CameraView& view, const gl::Texture& color, const gl::Texture& depth) const;
+    void Paint(const PostProfile& profile, const CameraView& view, const gl::Texture& color,
+               const gl::Texture& depth) const;
 
 private:
     PostPainter();

@@ -19,4 +19,4 @@ extern const std::string_view WaterVertex, WaterFragment;
 extern const std::string_view SpriteVertex, SpriteFragment;
 extern const std::string_view PostVertex, PostFragment;
 
-} // namespace shaders
+}  // namespace shaders

@@ -10,7 +10,9 @@ namespace {
 constexpr float PortraitFieldOfView = 20;
 constexpr float PortraitMargin = 1.06f;
 
-Vec2 SizeOf(const gl::Texture& texture) { return {static_cast<float>(texture.width), static_cast<float>(texture.height)}; }
+Vec2 SizeOf(const gl::Texture& texture) {
+    return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+}
 
 void DrawInto(const gl::Texture& texture, const std::function<void(WorldPainter&, const gl::Framebuffer&)>& paint) {
     const Device::Interruption interruption;
@@ -29,7 +31,8 @@ CameraView Framing(const Mesh& mesh, Rotation rotation, float zoom, std::optiona
     float distance = 0;
     for (const Vec3 position : mesh.positions) {
         const Vec3 offset = toView * position - seen.Center();
-        distance = std::max(distance, std::max(std::abs(offset.x) * size.y / size.x, std::abs(offset.y)) / slope - offset.z);
+        distance =
+            std::max(distance, std::max(std::abs(offset.x) * size.y / size.x, std::abs(offset.y)) / slope - offset.z);
     }
     const Lens lens{.fieldOfView = PortraitFieldOfView / zoom, .nearClip = distance / 20, .farClip = distance * 20};
     return {rotation * (center + Vec3::Back * distance), rotation, lens, size};
@@ -42,7 +45,8 @@ void Studio::Portray(const Mesh& mesh, Vec3 turn, float zoom, std::optional<Vec3
     const Lighting light = WorldPainter::StudioLight(view);
     DrawList list(view, {light.ToSun(), mesh.LocalBounds().Center(), mesh.LocalBounds().Size().Length()});
     list.AddMesh(MeshDraw::Of(mesh, {}), {}, true);
-    DrawInto(into, [&](WorldPainter& painter, const gl::Framebuffer& target) { painter.Paint(list, light, {}, target); });
+    DrawInto(into,
+             [&](WorldPainter& painter, const gl::Framebuffer& target) { painter.Paint(list, light, {}, target); });
 }
 
 void Studio::Film(const Camera& camera, const gl::Texture& into) {

@@ -33,8 +33,9 @@ std::shared_ptr<const Mesh> Ground::SolidMesh() const {
 void Ground::Submit(DrawList& list) {
     if (chunks.empty()) {
         chunks.resize(GroundGrid::Chunks);
-        plan->Grid().ForEachTriangle(
-            [&](const GroundGrid::Triangle& triangle) { GroundPainter::Paint(*plan, triangle, chunks[triangle.chunk]); });
+        plan->Grid().ForEachTriangle([&](const GroundGrid::Triangle& triangle) {
+            GroundPainter::Paint(*plan, triangle, chunks[triangle.chunk]);
+        });
     }
     for (const Mesh& chunk : chunks) list.AddMesh(MeshDraw::Of(chunk, {}), CurrentPaint(), false);
 }
@@ -46,5 +47,6 @@ DEFINE_TYPE(OnGround) {
 
 void OnGround::OnCreate() {
     const Vec3 position = Node()->Position();
-    if (const Ref<Ground> ground = Ground::Current()) Node()->SetPosition(position.WithY(ground->HeightUnder(position) + lift));
+    if (const Ref<Ground> ground = Ground::Current())
+        Node()->SetPosition(position.WithY(ground->HeightUnder(position) + lift));
 }

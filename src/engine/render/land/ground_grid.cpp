@@ -6,11 +6,14 @@ constexpr int32_t Growth = 3;
 constexpr int32_t ChunkCells = GroundGrid::Cells / Growth;
 
 /// Whether a cell is split from its lowest corner to its highest; an irregular choice hides the grid.
-bool SplitsRising(int32_t column, int32_t row) { return (column * column * 7 + row * 13 + column * row * 5) / 3 % 2 == 0; }
+bool SplitsRising(int32_t column, int32_t row) {
+    return (column * column * 7 + row * 13 + column * row * 5) / 3 % 2 == 0;
+}
 
 }  // namespace
 
-GroundGrid::GroundGrid(Vec2 center, float size, const std::function<float(Vec2)>& heightAt) : center(center), size(size) {
+GroundGrid::GroundGrid(Vec2 center, float size, const std::function<float(Vec2)>& heightAt)
+    : center(center), size(size) {
     for (int32_t ring = 0; ring < Rings; ++ring) {
         for (int32_t row = 0; row <= Cells; ++row) {
             for (int32_t column = 0; column <= Cells; ++column) {

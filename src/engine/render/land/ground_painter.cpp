@@ -13,7 +13,8 @@ constexpr float MottleSoftness = 0.12f;
 Vec2 Level(Vec3 point) { return {point.x, point.z}; }
 
 RandomStream StreamAt(Vec2 point) {
-    return RandomStream(static_cast<uint64_t>(FloorToInt(point.x)) * 7919 + static_cast<uint64_t>(FloorToInt(point.y)) * 104729);
+    return RandomStream(static_cast<uint64_t>(FloorToInt(point.x)) * 7919 +
+                        static_cast<uint64_t>(FloorToInt(point.y)) * 104729);
 }
 
 Color BaseColor(const GroundPlan& plan, const GroundGrid::Triangle& triangle) {
@@ -48,7 +49,8 @@ void GroundPainter::Paint(const GroundPlan& plan, const GroundGrid::Triangle& tr
     GroundPainter painter;
     painter.patches = {{{a, b, c}, BaseColor(plan, triangle)}};
     painter.middle = Level(a + b + c) / 3;
-    for (const Vec3 corner : triangle.corners) painter.reach = std::max(painter.reach, Distance(Level(corner), painter.middle));
+    for (const Vec3 corner : triangle.corners)
+        painter.reach = std::max(painter.reach, Distance(Level(corner), painter.middle));
 
     for (const GroundFeature& feature : plan.features) {
         if (feature.color) painter.PaintFeature(feature);

@@ -37,7 +37,8 @@ void Water::Build() {
         Mesh& mesh = chunks[triangle.chunk];
         const Vec3 phases{random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)};
         for (const Vec3 bed : triangle.corners) {
-            const bool onEdge = bed.x == land.min.x || bed.x == land.max.x || bed.z == land.min.z || bed.z == land.max.z;
+            const bool onEdge =
+                bed.x == land.min.x || bed.x == land.max.x || bed.z == land.min.z || bed.z == land.max.z;
             const float depth = (level - bed.y) / DeepWater;
             mesh.indices.push_back(Count(mesh.positions));
             mesh.positions.push_back((onEdge ? LerpUnclamped(land.Center(), bed, HorizonStretch) : bed).WithY(level));

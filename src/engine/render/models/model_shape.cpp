@@ -47,8 +47,8 @@ void ModelShape::OnLoaded() {
     const auto require = [this](bool holds, std::string_view rule) {
         if (!holds) throw ContentError(Origin(), rule);
     };
-    const std::array<bool, 10> kinds{box.has_value(), wedge.has_value(), cylinder.has_value(), !cone.empty(),
-                                     !sphere.empty(), !lathe.empty(),    !extrude.empty(),     !rod.empty(),
+    const std::array<bool, 10> kinds{box.has_value(),  wedge.has_value(), cylinder.has_value(), !cone.empty(),
+                                     !sphere.empty(),  !lathe.empty(),    !extrude.empty(),     !rod.empty(),
                                      model != nullptr, !group.empty()};
     require(std::ranges::count(kinds, true) == 1,
             "a shape is one of box, wedge, cylinder, cone, sphere, lathe, extrude, rod, model and group");

@@ -59,10 +59,9 @@ Ring CutRectangle(float x, float z, float cut, float y) {
 std::vector<Face> Box(Vec3 size, Vec2 taper, Vec2 lean, float bevel) {
     const Vec3 half = size / 2;
     bevel = std::min({bevel, half.x, half.y, half.z});
-    std::vector<Ring> rings{CutRectangle(half.x - bevel, half.z - bevel, 0, -half.y),
-                            CutRectangle(half.x, half.z, bevel, bevel - half.y),
-                            CutRectangle(half.x, half.z, bevel, half.y - bevel),
-                            CutRectangle(half.x - bevel, half.z - bevel, 0, half.y)};
+    std::vector<Ring> rings{
+        CutRectangle(half.x - bevel, half.z - bevel, 0, -half.y), CutRectangle(half.x, half.z, bevel, bevel - half.y),
+        CutRectangle(half.x, half.z, bevel, half.y - bevel), CutRectangle(half.x - bevel, half.z - bevel, 0, half.y)};
     for (Ring& ring : rings) {
         for (Vec3& point : ring) {
             const float height = InverseLerp(-half.y, half.y, point.y);
@@ -83,7 +82,8 @@ std::vector<std::array<size_t, 3>> Triangulate(const Polygon& polygon) {
         const Vec2 a = polygon[ear[0]], b = polygon[ear[1]], c = polygon[ear[2]];
         const auto blocks = [&](size_t other) {
             const Vec2 p = polygon[other];
-            return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 && Turning(c, a, p) >= 0;
+            return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 &&
+                   Turning(c, a, p) >= 0;
         };
         if (Turning(a, b, c) < 0 || std::ranges::any_of(left, blocks)) {
             ++misses;
@@ -116,7 +116,8 @@ std::vector<Face> Extrusion(Polygon outline, float width, float bevel) {
     const float half = width / 2;
     bevel = std::min(bevel, half);
     const Ring bottom = Inset(outline, bevel, -half), top = Inset(outline, bevel, half);
-    std::vector<Face> faces = Loft({bottom, Inset(outline, 0, bevel - half), Inset(outline, 0, half - bevel), top}, false);
+    std::vector<Face> faces =
+        Loft({bottom, Inset(outline, 0, bevel - half), Inset(outline, 0, half - bevel), top}, false);
     for (const auto [a, b, c] : Triangulate(outline)) {
         AddFace(faces, {bottom[a], bottom[b], bottom[c]});
         AddFace(faces, {top[c], top[b], top[a]});

@@ -56,8 +56,8 @@ void ChestComponent::Initialize() {
 }
 
 void ChestComponent::UpdateServerTime() {
-    ServiceInfoService::Instance()->GetServerInfo(this,
-                                                  [this](const auto& info) { CurrentServerDateTime = info.serverTime; });
+    ServiceInfoService::Instance()->GetServerInfo(
+        this, [this](const auto& info) { CurrentServerDateTime = info.serverTime; });
 }
 
 void ChestComponent::GetChestData() {

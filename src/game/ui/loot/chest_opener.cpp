@@ -73,7 +73,8 @@ void ChestOpener::ShowConnection(bool isConnected) {
 void ChestOpener::OpenLootBox() {
     // Out of the queue first, so that no save holds both the chest and its contents.
     if (std::erase(GeneralInventory::ChestInventory(), ChestData) == 0) return PopupManager::Instance()->ClosePopup();
-    for (const std::string& tag : ChestData->NotificationTags()) NotificationManager::Instance()->CancelNotification(tag);
+    for (const std::string& tag : ChestData->NotificationTags())
+        NotificationManager::Instance()->CancelNotification(tag);
     GrantContents();
     if (LootboxObject) LootboxObject->Destroy();
     ListChests();
@@ -116,8 +117,8 @@ void ChestOpener::UnlockWithDiamond() {
 
 void ChestOpener::OnWatchAdButtonClick() {
     using Managers::AdManager;
-    AdManager::Instance()->ShowAdWithActionCallback(OwnedBy(this, [this] { ReduceChestTimer(); }), AdManager::Chest_Open,
-                                                    AdManager::AdType::Rewarded);
+    AdManager::Instance()->ShowAdWithActionCallback(OwnedBy(this, [this] { ReduceChestTimer(); }),
+                                                    AdManager::Chest_Open, AdManager::AdType::Rewarded);
 }
 
 void ChestOpener::ReduceChestTimer() {

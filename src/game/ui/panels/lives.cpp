@@ -25,7 +25,9 @@ DEFINE_TYPE(Lives) {
     OPERATION(SendLive);
 }
 
-void Lives::OnCreate() { LivesManager::Instance()->OnRecoveryTimeChanged.Subscribe(this, &Lives::OnTimeToNextLifeChanged); }
+void Lives::OnCreate() {
+    LivesManager::Instance()->OnRecoveryTimeChanged.Subscribe(this, &Lives::OnTimeToNextLifeChanged);
+}
 
 void Lives::OnEnable() {
     LivesManager::Instance()->notifyRecoveryTimeChanged();

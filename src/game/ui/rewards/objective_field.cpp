@@ -87,9 +87,7 @@ void ObjectiveField::FollowRedirection() const {
         case RedirectionPlace::None: break;
         case RedirectionPlace::Armory: UIManager::Instance()->OpenArmoryWithTab(0); break;
         case RedirectionPlace::Invite: SocialShare::Instance()->InitateSharing(); break;
-        case RedirectionPlace::Battle:
-            UIManager::Instance()->OnClickBackMainMenuButton();
-            break;
+        case RedirectionPlace::Battle: UIManager::Instance()->OnClickBackMainMenuButton(); break;
     }
 }
 

@@ -76,7 +76,8 @@ DEFINE_TYPE(ObjectivesUI) {
 void ObjectivesUI::OnStart() { UIManager::UpdatePerSecondTicked->Subscribe(this, &ObjectivesUI::RefreshTimerText); }
 
 void ObjectivesUI::OnDisable() {
-    ButtonNotificationManager::lastCheckedUncollectedObjectiveListState = ObjectiveManager::Instance()->UnCollectedRewards();
+    ButtonNotificationManager::lastCheckedUncollectedObjectiveListState =
+        ObjectiveManager::Instance()->UnCollectedRewards();
 }
 
 void ObjectivesUI::PullData() {
@@ -98,7 +99,8 @@ void ObjectivesUI::ShowLoginStreak() {
     }
 
     const auto& rewards = ObjectiveManager::Instance()->DailyRewards()->RewardsList;
-    const int32_t lastDay = std::clamp(StatisticsManager::Instance()->GetInteger("LastReceivedReward"), 1, Count(rewards));
+    const int32_t lastDay =
+        std::clamp(StatisticsManager::Instance()->GetInteger("LastReceivedReward"), 1, Count(rewards));
     const Item& item = *rewards.at(static_cast<size_t>(lastDay - 1)).InventoryItem;
     dailyRewardImage->picture = item.Icon();
     dailyRewardName->text = item.itemName;
@@ -149,7 +151,8 @@ bool ObjectivesUI::CollectReward(ObjectiveField& objField) {
 void ObjectivesUI::CollectAll() {
     const Ref<SceneNode> area = ShowsDailies() ? dailyObjectivesAreaRect : seasonalObjectivesAreaRect;
     bool anyCollected = false;
-    for (const auto& row : area->GetAllInChildren<ObjectiveField>()) anyCollected |= FindTotalRewardAndDestroyField(*row);
+    for (const auto& row : area->GetAllInChildren<ObjectiveField>())
+        anyCollected |= FindTotalRewardAndDestroyField(*row);
     if (!anyCollected) return;
     HandOverTotals();
     StatisticsManager::Instance()->ChangeDeltaInteger("MainMenuCollectAll", 1);

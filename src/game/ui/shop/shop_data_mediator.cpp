@@ -31,9 +31,9 @@ constexpr std::string_view CountedPowerUps[] = {"Bomb Shower", "Explosive Ammo",
 
 bool Pay(const std::shared_ptr<Currency>& currency, float price, const std::shared_ptr<Picture>& picture = nullptr) {
     const auto wallet = UIDataMediator::Instance();
-    const bool isPaid = currency && (currency->Type == Currency::CurrencyType::Coins
-                                         ? wallet->DoCoinTransaction(ToInt(price))
-                                         : wallet->DoDiamondTransaction(ToInt(price)));
+    const bool isPaid =
+        currency && (currency->Type == Currency::CurrencyType::Coins ? wallet->DoCoinTransaction(ToInt(price))
+                                                                     : wallet->DoDiamondTransaction(ToInt(price)));
     if (!isPaid) PopupManager::Instance()->OpenTransactionFailedPopup(currency, price, picture);
     return isPaid;
 }

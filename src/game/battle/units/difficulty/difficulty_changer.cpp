@@ -14,7 +14,8 @@ DEFINE_TYPE(DifficultyChanger) {
     FIELD(enemyPowerChangeMultiplier);
 }
 
-void DifficultyChanger::UpdatePowers(float dynamicEnemyDifficulty, float dynamicAllyDifficulty, float defaultDifficulty) {
+void DifficultyChanger::UpdatePowers(float dynamicEnemyDifficulty, float dynamicAllyDifficulty,
+                                     float defaultDifficulty) {
     allyPower = (dynamicEnemyDifficulty / defaultDifficulty - 1) * allyPowerChangeMultiplier + 1;
     enemyPower = (dynamicAllyDifficulty / defaultDifficulty - 1) * enemyPowerChangeMultiplier + 1;
     if (debug) Log::Info("Enemy Power: {}, Ally Power: {}", enemyPower, allyPower);

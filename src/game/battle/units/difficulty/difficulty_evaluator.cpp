@@ -95,7 +95,8 @@ void DifficultyEvaluator::EvaluateState() {
         EvaluateCurrentDifficultyMultipliers(_currentStep, enemies, LevelManager::Instance()->AllyCountLive());
         Trace("Enemy diff Multiplier: {}, Ally diff Multiplier: {}", dynamicEnemyDifficultyMultiplier,
               dynamicAllyDifficultyMultiplier);
-        _dc->UpdatePowers(dynamicEnemyDifficultyMultiplier, dynamicAllyDifficultyMultiplier, _defaultDifficultyMultiplier);
+        _dc->UpdatePowers(dynamicEnemyDifficultyMultiplier, dynamicAllyDifficultyMultiplier,
+                          _defaultDifficultyMultiplier);
         DecideToPunch();
     }
     ++_currentStep;

@@ -199,8 +199,8 @@ void ProgressDifficultyManager::SetOnBoardingDifficulty(OnBoardingStepResult fir
     constexpr std::array afterLoss{Normal, Easiest, Normal, Normal};
     constexpr std::array afterWin{Hard, Normal, Normal, VeryHard};
     ProgressDifficultySaveData& progress = CurrentProgressData();
-    progress.currentDifficulty =
-        (firstLevel == OnBoardingStepResult::Win ? afterWin : afterLoss).at(static_cast<size_t>(progress.tutorialResult));
+    progress.currentDifficulty = (firstLevel == OnBoardingStepResult::Win ? afterWin : afterLoss)
+                                     .at(static_cast<size_t>(progress.tutorialResult));
 }
 
 void ProgressDifficultyManager::SetLevelStreak(bool isWin) {

@@ -37,7 +37,8 @@ class StaticDifficultyChooser : public Component {
     DECLARE_TYPE(StaticDifficultyChooser, Component);
 
     void OnStart() override {
-        StaticDifficultyManager::Instance()->SetDifficulty(ProgressDifficultyManager::Instance()->GetProgressDifficulty());
+        StaticDifficultyManager::Instance()->SetDifficulty(
+            ProgressDifficultyManager::Instance()->GetProgressDifficulty());
     }
 };
 

@@ -125,15 +125,15 @@ std::optional<Vec3> NavTroopController::PickBlastTarget(Aim aim) const {
 
 Routine NavTroopController::ShootCommandRoutine(Aim aim) {
     do {
-    StopMoving();
-    ChangeMovementMode(MovementModes::Stand);
-    _curCommand = TroopCommands::Shooting;
-    Face(aim);
-    co_await Seconds(aim == Aim::Player ? Random::Range(0.5f, 2.0f) : 1);
-    for (int32_t shots = RandomIntFromVector(_shotsPerShooting); shots > 0; --shots) {
-        FireAt(aim);
-        co_await BetweenShots();
-    }
+        StopMoving();
+        ChangeMovementMode(MovementModes::Stand);
+        _curCommand = TroopCommands::Shooting;
+        Face(aim);
+        co_await Seconds(aim == Aim::Player ? Random::Range(0.5f, 2.0f) : 1);
+        for (int32_t shots = RandomIntFromVector(_shotsPerShooting); shots > 0; --shots) {
+            FireAt(aim);
+            co_await BetweenShots();
+        }
     } while (!CheckChangeRegion());
 }
 
@@ -148,22 +148,22 @@ Routine NavTroopController::WaitCommandRoutine() {
 
 Routine NavTroopController::SnipeCommandRoutine(Aim aim) {
     do {
-    StopMoving();
-    _curCommand = TroopCommands::Snipe;
-    const auto hasTarget = [&] { return aim == Aim::Player || ClosestAlly(); };
-    if (aim == Aim::Player) {
-        Face(aim);
-    } else if (hasTarget()) {
-        FaceTowards(ClosestAlly()->Position());
-    }
-    co_await Seconds(1);
-    for (int32_t shots = RandomIntFromVector(_shotsPerShooting); shots > 0 && hasTarget(); --shots) {
-        co_await BetweenShots(SniperPauseCut);
-        _tam->Snipe();
-        co_await (aim == Aim::Player ? SnipePlayer() : SnipeAlly(ClosestAlly()));
+        StopMoving();
+        _curCommand = TroopCommands::Snipe;
+        const auto hasTarget = [&] { return aim == Aim::Player || ClosestAlly(); };
+        if (aim == Aim::Player) {
+            Face(aim);
+        } else if (hasTarget()) {
+            FaceTowards(ClosestAlly()->Position());
+        }
         co_await Seconds(1);
-    }
-    co_await Seconds(1);
+        for (int32_t shots = RandomIntFromVector(_shotsPerShooting); shots > 0 && hasTarget(); --shots) {
+            co_await BetweenShots(SniperPauseCut);
+            _tam->Snipe();
+            co_await (aim == Aim::Player ? SnipePlayer() : SnipeAlly(ClosestAlly()));
+            co_await Seconds(1);
+        }
+        co_await Seconds(1);
     } while (!CheckChangeRegion());
 }
 
@@ -201,21 +201,21 @@ Routine NavTroopController::GrenadeCommandRoutine(Aim aim) {
 
 Routine NavTroopController::LaunchRocketCommandRoutine(Aim aim) {
     do {
-    if (aim == Aim::Player) StopMoving();
-    _curCommand = TroopCommands::LaunchRocket;
-    _tam->SetMovementState(TroopAnimationModule::Crouched);
-    Face(Aim::Allies);
-    co_await Seconds(1);
-    const std::optional<Vec3> target = PickBlastTarget(aim);
-    if (!target) co_return RunCommand(LaunchRocketCommandRoutine(aim));
-    FaceTowards(*target);
-    co_await Seconds(2);
-    _tam->Reload();
-    co_await Seconds(4);
-    _tam->Shoot(false);
-    co_await Seconds(0.1f);
-    Get<RocketLauncher>()->LaunchRocket(*target, aim == Aim::Player, false);
-    co_await Seconds(4);
+        if (aim == Aim::Player) StopMoving();
+        _curCommand = TroopCommands::LaunchRocket;
+        _tam->SetMovementState(TroopAnimationModule::Crouched);
+        Face(Aim::Allies);
+        co_await Seconds(1);
+        const std::optional<Vec3> target = PickBlastTarget(aim);
+        if (!target) co_return RunCommand(LaunchRocketCommandRoutine(aim));
+        FaceTowards(*target);
+        co_await Seconds(2);
+        _tam->Reload();
+        co_await Seconds(4);
+        _tam->Shoot(false);
+        co_await Seconds(0.1f);
+        Get<RocketLauncher>()->LaunchRocket(*target, aim == Aim::Player, false);
+        co_await Seconds(4);
     } while (!CheckChangeRegion());
 }
 
@@ -263,18 +263,18 @@ Routine NavTroopController::BurnPlayer() {
 
 Routine NavTroopController::DockShootRoutine() {
     do {
-    const SoldierSettings& settings = SoldierSettings::Instance();
-    StopMoving();
-    Face(Aim::Allies);
-    _curCommand = TroopCommands::DockShoot;
-    ChangeMovementMode(MovementModes::Crouch);
-    co_await Seconds(RandomFloatFromVector(settings.dockLengthRange));
-    ChangeMovementMode(MovementModes::Stand);
-    for (int32_t shots = RandomIntFromVector(settings.dockShootTimesRange); shots > 0; --shots) {
-        co_await BetweenShots();
-        FireAt(Aim::Allies);
-    }
-    co_await Seconds(0.8f);
+        const SoldierSettings& settings = SoldierSettings::Instance();
+        StopMoving();
+        Face(Aim::Allies);
+        _curCommand = TroopCommands::DockShoot;
+        ChangeMovementMode(MovementModes::Crouch);
+        co_await Seconds(RandomFloatFromVector(settings.dockLengthRange));
+        ChangeMovementMode(MovementModes::Stand);
+        for (int32_t shots = RandomIntFromVector(settings.dockShootTimesRange); shots > 0; --shots) {
+            co_await BetweenShots();
+            FireAt(Aim::Allies);
+        }
+        co_await Seconds(0.8f);
     } while (!CheckChangeRegion());
 }
 

@@ -76,7 +76,8 @@ Routine AreaSpawner::SearchEmptySpot(Vec3 from) {
     do {
         co_await Seconds(raycastCooldown);
         from += RandomHorizontalDirection() * areaRadius;
-        if (!Physics::SphereCast(from + _dropHeight, areaRadius, Vec3::Down, SearchDepth, LayerMask::Of({"Damageables"}))) {
+        if (!Physics::SphereCast(from + _dropHeight, areaRadius, Vec3::Down, SearchDepth,
+                                 LayerMask::Of({"Damageables"}))) {
             co_return DropShell(from, false);
         }
     } while (CombatState::IsCurrent());

@@ -43,7 +43,8 @@ float AssaultWaveDatabase::LevelSpawnDuration(std::string_view sceneName) {
     const auto database = ForCounting(sceneName);
     float seconds = database->LevelSpawnDuration();
     for (const AssaultWave& wave : database->AssaultWaves) {
-        if (wave.type == AssaultWave::EnemyType::WaterCarrier) seconds = std::max(seconds, wave.waterCarrierArrivalDelay);
+        if (wave.type == AssaultWave::EnemyType::WaterCarrier)
+            seconds = std::max(seconds, wave.waterCarrierArrivalDelay);
     }
     return seconds;
 }
@@ -61,7 +62,8 @@ AssaultWavesInGame::AssaultWavesInGame(std::vector<AssaultWave> assaultWaves) : 
 
 void AssaultWavesInGame::Init() {
     CurrentWaveCount = TotalRemainderEnemy = 0;
-    for (const AssaultWave& wave : AssaultWaves) TotalRemainderEnemy = std::max(TotalRemainderEnemy + wave.soilderCount, 0);
+    for (const AssaultWave& wave : AssaultWaves)
+        TotalRemainderEnemy = std::max(TotalRemainderEnemy + wave.soilderCount, 0);
     CurrentRemainderEnemyTotal = TotalRemainderEnemy;
 }
 

@@ -15,7 +15,8 @@ struct AssaultPhase {
     int32_t firstWave, fewest, most;
     float secondsFaster;
 };
-constexpr std::array<AssaultPhase, 5> Phases{{{1, 4, 8, 0}, {3, 6, 10, 0}, {5, 6, 13, 1}, {8, 8, 14, 1}, {11, 10, 17, 1}}};
+constexpr std::array<AssaultPhase, 5> Phases{
+    {{1, 4, 8, 0}, {3, 6, 10, 0}, {5, 6, 13, 1}, {8, 8, 14, 1}, {11, 10, 17, 1}}};
 
 size_t PhaseOf(int32_t wave) {
     size_t phase = 0;

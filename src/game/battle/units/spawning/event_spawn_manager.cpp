@@ -12,7 +12,8 @@ DEFINE_TYPE(EventSpawnManager) {
 
 Template EventSpawnManager::ChooseSoldier() const { return DrawByWeight(possibleSoldiers, soldierChanceRatios); }
 
-SpawnManager::Soldier EventSpawnManager::SpawnRandomEnemy(Ref<SceneNode> spawnTransform, Ref<SceneNode> parentTransform) {
+SpawnManager::Soldier EventSpawnManager::SpawnRandomEnemy(Ref<SceneNode> spawnTransform,
+                                                          Ref<SceneNode> parentTransform) {
     ++NumberOfSoldierSpawned;
     return SpawnManager::TakeSoldier(ChooseSoldier(), spawnTransform->Position(), parentTransform);
 }

@@ -7,7 +7,8 @@ class EventSpawnManager : public AutoCleanupSingleton<EventSpawnManager> {
     DECLARE_TYPE(EventSpawnManager, AutoCleanupSingleton<EventSpawnManager>);
 
 public:
-    Managers::SpawnManager::Soldier SpawnRandomEnemy(Ref<SceneNode> spawnTransform, Ref<SceneNode> parentTransform = {});
+    Managers::SpawnManager::Soldier SpawnRandomEnemy(Ref<SceneNode> spawnTransform,
+                                                     Ref<SceneNode> parentTransform = {});
     /// Empty when there are no weights.
     Template ChooseSoldier() const;
 

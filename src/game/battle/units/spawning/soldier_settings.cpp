@@ -91,12 +91,56 @@ SoldierSettings::Tuning SoldierSettings::Of(Enemy::Nav_AI::TroopTypes kind) cons
         case Rifleman:
         case Boss:
         case Eventman:
-        case SecondEventman: return {RfStandingMoveSpeed, RfCrouchedMoveSpeed, RfProneMoveSpeed, RfPlayerDamage, RfTroopDamage, RfChanceToGoForFurtherRegion, RfChanceToSwapRegionAfterShoting, RfShotsPerShooting, InSeconds(RfSecondBetweenShots)};
-        case MachineGunner: return {MgStandingMoveSpeed, MgCrouchedMoveSpeed, MgProneMoveSpeed, MgPlayerDamage, MgTroopDamage, MgChanceToGoForFurtherRegion, MgChanceToSwapRegionAfterShoting, MgShotsPerShooting, MgSecondBetweenShots};
-        case Sniper: return {SnStandingMoveSpeed, SnCrouchedMoveSpeed, SnProneMoveSpeed, SnPlayerDamage, SnTroopDamage, SnChanceToGoForFurtherRegion, SnChanceToSwapRegionAfterShoting, SnShotsPerShooting, InSeconds(SnSecondBetweenShots)};
-        case Grenadier: return {GrStandingMoveSpeed, GrCrouchedMoveSpeed, GrProneMoveSpeed, GrPlayerDamage, GrTroopDamage, GrChanceToGoForFurtherRegion, GrChanceToSwapRegionAfterShoting, GrShotsPerShooting, InSeconds(GrSecondBetweenShots)};
-        case Flamethrower: return {FlStandingMoveSpeed, FlCrouchedMoveSpeed, FlProneMoveSpeed, FlPlayerDamage, FlTroopDamage};
-        case Rocketeer: return {RcStandingMoveSpeed, RcCrouchedMoveSpeed, RcProneMoveSpeed, RcPlayerDamage, 0, RcChanceToGoForFurtherRegion, RcChanceToSwapRegionAfterShoting};
+        case SecondEventman:
+            return {RfStandingMoveSpeed,
+                    RfCrouchedMoveSpeed,
+                    RfProneMoveSpeed,
+                    RfPlayerDamage,
+                    RfTroopDamage,
+                    RfChanceToGoForFurtherRegion,
+                    RfChanceToSwapRegionAfterShoting,
+                    RfShotsPerShooting,
+                    InSeconds(RfSecondBetweenShots)};
+        case MachineGunner:
+            return {MgStandingMoveSpeed,
+                    MgCrouchedMoveSpeed,
+                    MgProneMoveSpeed,
+                    MgPlayerDamage,
+                    MgTroopDamage,
+                    MgChanceToGoForFurtherRegion,
+                    MgChanceToSwapRegionAfterShoting,
+                    MgShotsPerShooting,
+                    MgSecondBetweenShots};
+        case Sniper:
+            return {SnStandingMoveSpeed,
+                    SnCrouchedMoveSpeed,
+                    SnProneMoveSpeed,
+                    SnPlayerDamage,
+                    SnTroopDamage,
+                    SnChanceToGoForFurtherRegion,
+                    SnChanceToSwapRegionAfterShoting,
+                    SnShotsPerShooting,
+                    InSeconds(SnSecondBetweenShots)};
+        case Grenadier:
+            return {GrStandingMoveSpeed,
+                    GrCrouchedMoveSpeed,
+                    GrProneMoveSpeed,
+                    GrPlayerDamage,
+                    GrTroopDamage,
+                    GrChanceToGoForFurtherRegion,
+                    GrChanceToSwapRegionAfterShoting,
+                    GrShotsPerShooting,
+                    InSeconds(GrSecondBetweenShots)};
+        case Flamethrower:
+            return {FlStandingMoveSpeed, FlCrouchedMoveSpeed, FlProneMoveSpeed, FlPlayerDamage, FlTroopDamage};
+        case Rocketeer:
+            return {RcStandingMoveSpeed,
+                    RcCrouchedMoveSpeed,
+                    RcProneMoveSpeed,
+                    RcPlayerDamage,
+                    0,
+                    RcChanceToGoForFurtherRegion,
+                    RcChanceToSwapRegionAfterShoting};
     }
     throw std::out_of_range("no such kind of soldier");
 }

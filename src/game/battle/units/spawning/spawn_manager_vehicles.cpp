@@ -47,7 +47,8 @@ void LoadAndSendOff(SoldierCarrier& carrier, Ref<SceneNode> spawnTransform,
 Ref<WaterCarrierController> SpawnManager::SpawnBoat(const std::string& spawnName, Ref<SceneNode> spawnTransform,
                                                     float arrivalDelay, const std::vector<TroopTypes>& soldierType) {
     const Ref<WaterCarrierCommand> landing = spawnTransform->Get<WaterCarrierCommand>();
-    const Vec3 start = landing ? landing->CalculateShipPointForDelay(arrivalDelay, BoatSpeed) : spawnTransform->Position();
+    const Vec3 start =
+        landing ? landing->CalculateShipPointForDelay(arrivalDelay, BoatSpeed) : spawnTransform->Position();
     const auto boat = TakeVehicle<WaterCarrierController>(spawnName, start, Rotation::Identity);
     if (!boat) return {};
     boat->Node()->LookAt((landing ? landing->NavEntrance() : spawnTransform)->Position());
