@@ -108,7 +108,9 @@ void Loadout::SetChosenSecondaryWeaponID(int32_t id) { SavedGame().chosenSeconda
 
 void Loadout::LoadLoadout() {
     if (Player::TestPlayerController::Instance()) return;
-    Equip(WeaponTypeOf(*Game::Levels::LevelProgressManager::Instance()->CurrentLevel()));
+    // A scene opened without a chosen level, as the bench does, still gets a gun.
+    const auto level = Game::Levels::LevelProgressManager::Instance()->CurrentLevel();
+    Equip(level ? WeaponTypeOf(*level) : WeaponType::MachineGun);
 }
 
 void Loadout::LoadEventLoadout() { Equip(WeaponType::MachineGun); }
