@@ -9,6 +9,7 @@
 #include "apps/playtest/playtest.h"
 #include "engine/base/date_time.h"
 #include "engine/base/version.h"
+#include "engine/render/window.h"
 
 namespace {
 struct Arguments {
@@ -17,6 +18,7 @@ struct Arguments {
     std::string content;
     int32_t framesPerSecond = 60;
     bool verbose = false;
+    bool window = false;
     LaunchOptions options{.seed = 1};
 };
 
@@ -49,8 +51,12 @@ int Play(Arguments arguments) {
                                                         : std::filesystem::path(arguments.content)};
     Log::ShowInTerminal(arguments.verbose ? std::optional(Log::Level::Info) : std::nullopt);
 
+    // The window comes first, so that the game draws into it rather than off screen.
+    std::optional<Window> window;
+    if (arguments.window) window.emplace("Ashfall", options);
     const PlayClock clock(options);
     Playtest play(options, arguments.framesPerSecond, std::cout);
+    if (window) play.afterStep = [&window](Application& application) { window->Show(application); };
     try {
         if (arguments.script == "-") {
             play.RunScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "input");
@@ -79,6 +85,7 @@ int main(int count, char** words) try {
     program.add_option("--content", arguments.content, "Another folder of content");
     program.add_flag("--staff", arguments.options.staff, "Makes this a staff device");
     program.add_flag("--verbose", arguments.verbose, "Shows the game's log");
+    program.add_flag("--window", arguments.window, "Shows the play in a window, frame by frame");
     CLI11_PARSE(program, count, words);
     std::cout << std::unitbuf;
     return Play(arguments);

@@ -92,6 +92,7 @@ void Playtest::Stop(bool cleanly) {
 
 void Playtest::Step() {
     application->Step(FrameSeconds());
+    if (afterStep) afterStep(*application);
     CheckLog();
 }
 

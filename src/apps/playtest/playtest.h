@@ -73,6 +73,8 @@ public:
     int32_t framesPerSecond;
     std::ostream& output;
     platform::LastingSurroundings surroundings;
+    /// Runs after every frame, as a window that shows the play does.
+    std::function<void(Application&)> afterStep;
 
 private:
     void Hear(Log::Level level, std::string_view line);

@@ -49,12 +49,20 @@ void Window::Run(Application& application) {
         Measure(Application::Options());
         const Clock::time_point now = Clock::now();
         application.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        if (!application.IsPaused()) {
-            Guarded("drawing", [samples] { Frame::DrawToWindow(samples); });
-            SDL_GL_SwapWindow(window);
-        }
+        if (!application.IsPaused()) Draw(samples);
         WaitForNextFrame(application.IsPaused());
     }
+}
+
+void Window::Show(Application& application) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
+    Measure(Application::Options());
+    Draw(0);
+}
+
+void Window::Draw(int32_t samples) {
+    Guarded("drawing", [samples] { Frame::DrawToWindow(samples); });
+    SDL_GL_SwapWindow(window);
 }
 
 void Window::Measure(LaunchOptions& options) {

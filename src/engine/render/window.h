@@ -15,6 +15,8 @@ public:
 
     /// Returns when the player closes the window or something asks the application to quit.
     void Run(Application& application);
+    /// Takes the window's events and shows the frame that the application has reached, for a loop stepped elsewhere.
+    void Show(Application& application);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -22,6 +24,7 @@ private:
     void Measure(LaunchOptions& options);
     void Handle(SDL_Event& event, Application& application) const;
     void WaitForNextFrame(bool minimised);
+    void Draw(int32_t samples);
 
     SDL_Window* window;
     float pixelsPerPoint = 1;
