@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/bullet_maths.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/rigid_body.h"
@@ -184,6 +186,19 @@ std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVec
 }
 
 bool PhysicsWorld::AreTouching(btCollisionObject& a, btCollisionObject& b, float slack) {
+    // Two convex shapes only need the distance between their cores, which is far cheaper than the penetration depth
+    // that a contact test works out when they overlap.
+    const auto* first = a.getCollisionShape();
+    const auto* second = b.getCollisionShape();
+    if (first->isConvex() && second->isConvex()) {
+        const auto* convexA = static_cast<const btConvexShape*>(first);
+        const auto* convexB = static_cast<const btConvexShape*>(second);
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        if (btGjkEpaSolver2::Distance(convexA, a.getWorldTransform(), convexB, b.getWorldTransform(), guess, result))
+            return result.distance - convexA->getMarginNonVirtual() - convexB->getMarginNonVirtual() <= slack;
+        if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    }
     AnyContact contact;
     contact.m_closestDistanceThreshold = slack;
     library.contactPairTest(&a, &b, contact);
