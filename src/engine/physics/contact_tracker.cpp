@@ -75,7 +75,9 @@ ContactTracker::Pair ContactTracker::PairOf(const Volume& a, const Volume& b) {
 }
 
 void ContactTracker::Detect(PhysicsWorld& world) {
-    touchedBefore = std::exchange(touching, {});
+    touchedBefore.assign(touching.begin(), touching.end());
+    std::ranges::sort(touchedBefore);
+    touching.clear();
     std::vector<Volume*> probes;
     for (const auto& volume : world.Volumes()) {
         if (!volume->shape) continue;
@@ -93,7 +95,7 @@ bool ContactTracker::Sweep(PhysicsWorld& world, Volume& volume) {
     const Vec3 way = FromBullet(volume.object.getWorldTransform().getOrigin()) - *volume.sweepStart;
     if (way == Vec3::Zero) return false;
     for (const auto& [fraction, other] : PassingsOf(world, volume)) {
-        if (touchedBefore.contains(PairOf(volume, *other))) continue;
+        if (TouchedBefore(PairOf(volume, *other))) continue;
         Note(volume, *other, way * (fraction - 1));
         if (!other->isTrigger) return true;
     }
@@ -107,14 +109,14 @@ void ContactTracker::Probe(PhysicsWorld& world, Volume& volume) {
         const float slack = volume.isTrigger || other->isTrigger ? 0 : ContactSlack;
         const bool touches = volume.movedSinceStep || other->movedSinceStep
                                  ? world.AreTouching(volume.object, other->object, slack)
-                                 : touchedBefore.contains(PairOf(volume, *other));
+                                 : TouchedBefore(PairOf(volume, *other));
         if (touches) Note(volume, *other);
     }
 }
 
 void ContactTracker::Note(const Volume& mover, const Volume& other, std::optional<Vec3> rewind) {
     const Pair pair = PairOf(mover, other);
-    if (touching.insert(pair).second && !touchedBefore.contains(pair))
+    if (touching.insert(pair).second && !TouchedBefore(pair))
         changes.push_back({mover.serial, other.serial, true, rewind});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,7 +34,16 @@ private:
     void Note(const Volume& mover, const Volume& other, std::optional<Vec3> rewind = {});
     void Deliver(const Change& change, Volume& mover, Volume& other);
 
-    std::set<Pair> touching;
-    std::set<Pair> touchedBefore;
+    struct PairHash {
+        size_t operator()(const Pair& pair) const {
+            return std::hash<uint64_t>()(pair.first * 0x9e3779b97f4a7c15 ^ pair.second);
+        }
+    };
+
+    bool TouchedBefore(const Pair& pair) const { return std::ranges::binary_search(touchedBefore, pair); }
+
+    std::unordered_set<Pair, PairHash> touching;
+    /// Sorted, so that ends are told in the same order on every run.
+    std::vector<Pair> touchedBefore;
     std::vector<Change> changes;
 };
