@@ -1,0 +1,71 @@
+#include "engine/ui/controls/joystick.h"
+#include "game/battle/flow/hud/combat_panel.h"
+#include "game/battle/player/weapons/weapon.h"
+#include "game/battle/player/weapons/weapon_stat_template.h"
+#include "game/devtools/test/test_player_controller.h"
+#include "game/devtools/test/weapon_test_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Managers::StatisticsManager;
+using Player::TestPlayerController;
+using Player::WeaponSystem::Weapon;
+
+/// The shipped scene's firing position, in a chosen control mode.
+std::string TestScene(std::string_view mode) {
+    return fmt::format(R"(
+- name: Scene
+  SceneSettings: {{}}
+  ObjectPooler: {{}}
+  Inventory: {{}}
+  WeaponManager: {{}}
+- name: Test
+  TestPlayerController: {{defaultControlMode: {}, _weaponSpot: Stand/WeaponSpot}}
+  WeaponTestManager: {{weaponSpot: Stand/WeaponSpot, tripod: Stand}}
+  children:
+    - {{name: Stand, use: guns/mounts/Tripod, children: [{{onto: WeaponSpot, children: [{{use: guns/M2Browning}}]}}]}}
+    - name: Cameras
+      CameraManager: {{mainCamera: MainCamera, mainVirtualCamera: Eye}}
+      children: [{{name: MainCamera, Camera: {{}}}}, {{name: Eye, VirtualCamera: {{}}}}]
+- {{name: Hud, use: devtools/WeaponTestHud}}
+)",
+                       mode);
+}
+
+class WeaponTestSceneTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(WeaponTestSceneTest, TheGunIsReadyAndOnlyTheJoystickModeShowsTheStick) {
+    LoadGameScene(TestScene(GetParam()));
+    const auto gun = On<Weapon>("M2Browning");
+    ASSERT_TRUE(gun->UsedWeaponStatTemplate) << "the gun was given its statistics before its first frame";
+    EXPECT_EQ(TestPlayerController::Instance()->CurrentWeapon.Get(), gun.Get());
+    EXPECT_EQ(UI::CombatPanel::Instance()->joystick->Node()->IsActiveSelf(), GetParam() == "MobileJoystick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WeaponTestSceneTest, testing::Values("Mouse", "MobileJoystick", "MobilePan"));
+
+TEST_F(WeaponTestSceneTest, TheMagazineNeverEmptiesAndAReloadCanStartAgain) {
+    LoadGameScene(TestScene("Mouse"));
+    const auto gun = On<Weapon>("M2Browning");
+    const auto tester = TestPlayerController::Instance();
+    tester->PullTrig();
+    Wait(3);
+    EXPECT_EQ(gun->BulletsInMagazine, 999);
+    tester->ReleaseTrig();
+
+    // A full magazine, and a reload under way: a battle would refuse both.
+    const auto reloads = [] { return StatisticsManager::Instance()->GetInteger("LevelManuelReloadCount"); };
+    const int32_t before = reloads();
+    tester->Reload();
+    Wait(0.2);
+    tester->Reload();
+    EXPECT_EQ(reloads(), before + 2);
+    EXPECT_TRUE(gun->IsReloading());
+    EXPECT_TRUE(Player::WeaponSystem::WeaponTestManager::Instance()->IsWeaponOnReload);
+    Wait(gun->UsedWeaponStatTemplate->ReloadTime);
+    EXPECT_FALSE(gun->IsReloading());
+}
+
+}  // namespace
