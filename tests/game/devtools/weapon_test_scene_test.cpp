@@ -1,7 +1,9 @@
+#include "engine/input/input_feed.h"
 #include "engine/ui/controls/joystick.h"
 #include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_stat_template.h"
+#include "game/core/settings/scene_settings.h"
 #include "game/devtools/test/test_player_controller.h"
 #include "game/devtools/test/weapon_test_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
@@ -34,7 +36,16 @@ std::string TestScene(std::string_view mode) {
                        mode);
 }
 
-class WeaponTestSceneTest : public GameTest, public testing::WithParamInterface<std::string> {};
+class WeaponTestSceneTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// Degrees of yaw for one frame of mouse movement.
+    float TurnFor() {
+        const float before = TestPlayerController::Instance()->lastRotY;
+        InputFeed::MoveMouse({40, 0});
+        Step();
+        return DeltaAngle(before, TestPlayerController::Instance()->lastRotY);
+    }
+};
 
 TEST_P(WeaponTestSceneTest, TheGunIsReadyAndOnlyTheJoystickModeShowsTheStick) {
     LoadGameScene(TestScene(GetParam()));
@@ -66,6 +77,21 @@ TEST_F(WeaponTestSceneTest, TheMagazineNeverEmptiesAndAReloadCanStartAgain) {
     EXPECT_TRUE(Player::WeaponSystem::WeaponTestManager::Instance()->IsWeaponOnReload);
     Wait(gun->UsedWeaponStatTemplate->ReloadTime);
     EXPECT_FALSE(gun->IsReloading());
+}
+
+TEST_F(WeaponTestSceneTest, TheAimFollowsASavedSensitivityAtOnceAndIsFasterInTheFastScenes) {
+    LoadGameScene(TestScene("Mouse"));
+    const float usual = TurnFor();
+    ASSERT_GT(usual, 0);
+
+    CommonSettings& common = CommonSettingsManager::CommonSettingsInstance();
+    common.Sensitivity *= 2;
+    SceneSettings::InvokeDataChanged();
+    EXPECT_NEAR(TurnFor(), usual * 2, usual / 100);
+    common.Sensitivity /= 2;
+
+    LoadGameScene(TestScene("Mouse"), "M5001");
+    EXPECT_NEAR(TurnFor(), usual * 2, usual / 100);
 }
 
 }  // namespace
