@@ -1,6 +1,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/controls/joystick.h"
 #include "game/battle/flow/hud/combat_panel.h"
+#include "game/battle/player/weapon_aim.h"
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_stat_template.h"
 #include "game/core/settings/scene_settings.h"
@@ -92,6 +93,26 @@ TEST_F(WeaponTestSceneTest, TheAimFollowsASavedSensitivityAtOnceAndIsFasterInThe
 
     LoadGameScene(TestScene("Mouse"), "M5001");
     EXPECT_NEAR(TurnFor(), usual * 2, usual / 100);
+}
+
+TEST(JoystickTurnTest, TheLargerDeflectionPicksOneBandForBothAxes) {
+    // Degrees per frame at speed 1: band speed x deflection x physics step / 2.4.
+    const auto turn = [](Vec2 deflection) { return Player::WeaponAim::JoystickTurn(deflection, 1); };
+    const auto expected = [](float bandSpeed, float axis) { return bandSpeed * axis * 0.02f / 2.4f; };
+    struct Case {
+        Vec2 deflection;
+        float yaw, pitch;
+    };
+    for (const Case& each : {
+             Case{{0.59f, 0}, expected(44.333f, 0.59f), 0},
+             Case{{0.6f, 0}, expected(50, 0.6f), 0},
+             Case{{0, -0.3f}, 0, expected(25, -0.3f)},
+             // Unclamped: the small axis is remapped from the large one's band.
+             Case{{0.1f, 0.8f}, expected(18.75f, 0.1f), expected(62.5f, 0.8f)},
+         }) {
+        EXPECT_NEAR(turn(each.deflection).x, each.yaw, 1e-3f) << each.deflection.x << ", " << each.deflection.y;
+        EXPECT_NEAR(turn(each.deflection).y, each.pitch, 1e-3f) << each.deflection.x << ", " << each.deflection.y;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/player/camera/camera_manager.h"
+#include "game/battle/player/weapon_aim.h"
 #include "game/battle/player/weapons/trigger_button.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/extensions.h"
@@ -17,7 +18,6 @@
 
 namespace Player {
 
-using Utilities::Extensions::Remap;
 using WeaponSystem::Weapon;
 using WeaponSystem::WeaponTestManager;
 
@@ -28,15 +28,8 @@ constexpr std::array FastAimScenes{"M5001", "M5002"};
 constexpr float MouseSensitivity = 10;
 constexpr Vec2 PanReference{1920, 1080};
 constexpr float PanDegrees = 3;
-constexpr float JoystickDivisor = 2.4f;
 constexpr float DamageAlpha = 0.1f, DamageInSeconds = 0.3f, DamageOutSeconds = 0.6f;
 constexpr float DamageVolume = 0.6f;
-
-/// A range of the joystick's deflection, and the speeds that it maps to.
-struct Band {
-    float from, to, slowest, fastest;
-};
-constexpr Band JoystickBands[] = {{0.6f, 1, 50, 75}, {0.3f, 0.6f, 25, 45}, {0, 0.3f, 4, 20}};
 
 template <class T>
 Ref<T> HudControl(std::string_view name) {
@@ -234,15 +227,10 @@ void TestPlayerController::Pan() {
 void TestPlayerController::Joystick() {
     const auto hud = UI::CombatPanel::Instance();
     if (!hud || !hud->joystick) return;
-    const float h = hud->joystick->Horizontal(), v = hud->joystick->Vertical();
-    const float larger = std::max(std::abs(h), std::abs(v));
-    const Band& band = *std::ranges::find_if(JoystickBands, [larger](const Band& each) { return larger >= each.from; });
-    const float zoom = _isZoomedIn ? zoomMultiplier : 1;
-    const float rx = Remap(std::abs(h), band.from, band.to, band.slowest, band.fastest) / zoom;
-    const float ry = Remap(std::abs(v), band.from, band.to, band.slowest, band.fastest) / zoom;
-    // The physics step, though this runs every frame, as the tuning of the speeds expects.
-    _rotYAxis += sensitivity * rx * h * Time::PhysicsStep / JoystickDivisor;
-    _rotXAxis -= sensitivity * ry * v * Time::PhysicsStep / JoystickDivisor;
+    const Vec2 turn =
+        WeaponAim::JoystickTurn({hud->joystick->Horizontal(), hud->joystick->Vertical()}, TouchSensitivity());
+    _rotYAxis += turn.x;
+    _rotXAxis -= turn.y;
 }
 
 void TestPlayerController::Mouse() {
