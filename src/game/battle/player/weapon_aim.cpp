@@ -96,12 +96,16 @@ Vec2 WeaponAim::CounterDrag(float speed) {
 Vec2 WeaponAim::Joystick(float speed) const {
     const auto hud = UI::CombatPanel::Instance();
     if (!hud || !hud->joystick) return {};
-    const Vec2 deflection{hud->joystick->Horizontal(), hud->joystick->Vertical()};
+    return JoystickTurn({hud->joystick->Horizontal(), hud->joystick->Vertical()}, speed);
+}
+
+Vec2 WeaponAim::JoystickTurn(Vec2 deflection, float speed) {
     const float larger = std::max(std::abs(deflection.x), std::abs(deflection.y));
     const Band& band = *std::ranges::find_if(JoystickBands, [larger](const Band& each) { return larger >= each.from; });
     const auto rate = [&band](float axis) {
         return Remap(std::abs(axis), band.from, band.to, band.slowest, band.fastest) * axis;
     };
+    // The physics step, though this runs every frame, as the tuning of the speeds expects.
     return Vec2{rate(deflection.x), rate(deflection.y)} * speed * Time::PhysicsStep / JoystickDivisor;
 }
 

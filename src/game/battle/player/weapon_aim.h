@@ -17,6 +17,8 @@ public:
     /// The gun's local rotation for this frame. The mouse slows down by `magnification`, which is 1 unless zoomed.
     Rotation Turn(Rotation current, float magnification, bool holdYaw);
     float DegreesPerMousePixel(float magnification) const;
+    /// Degrees to the right (x) and up (y) for one frame of this deflection of the joystick.
+    static Vec2 JoystickTurn(Vec2 deflection, float speed);
     void ResetCounterDrag() { _counterDrag = Vec2::Zero; }
 
     ControlMode _currentControlMode = ControlMode::Mouse;

@@ -13,7 +13,6 @@ using Managers::StatisticsManager;
 namespace {
 
 constexpr std::string_view FirstVisitKey = "FirstArmoryRange";
-constexpr float LockSeconds = 40;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void ArmoryRangeButton::RewardArmoryRange() {
 Routine ArmoryRangeButton::LockRangeButton() {
     Get<Button>()->SetInteractable(false);
     armoryRangeOnCooldownImage->SetActive(true);
-    co_await Seconds(LockSeconds);
+    co_await Seconds(shortDelay);
     Get<Button>()->SetInteractable(true);
     armoryRangeOnCooldownImage->SetActive(false);
 }

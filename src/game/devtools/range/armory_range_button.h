@@ -20,4 +20,6 @@ private:
 
     Ref<SceneNode> armoryRangeNoConnection, armoryRangeOnCooldownImage;
     RoutineHandle lock;
+    /// The lock after every ad request.
+    static constexpr float shortDelay = 40;
 };

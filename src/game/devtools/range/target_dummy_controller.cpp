@@ -21,17 +21,25 @@ DEFINE_TYPE(TargetDummyController) {
     FIELD(IsActive).RunTime();
 }
 
-void TargetDummyController::OnStart() { TargetDummyManager::Instance()->Dummies.push_back(this); }
+void TargetDummyController::OnCreate() { damageable = Get<TargetDummyDamageable>(); }
 
-void TargetDummyController::ActivateDummy() {
+void TargetDummyController::OnStart() {
+    _deadPosition = Node()->Position();
+    TargetDummyManager::Instance()->Dummies.push_back(this);
+}
+
+void TargetDummyController::ActivateDummy(float) {
+    if (!isStaticDummy) Node()->SetPosition(_deadPosition);
     IsActive = true;
-    Get<TargetDummyDamageable>()->ResetDamagable();
+    damageable->SetEnabled(true);
+    damageable->ResetDamagable();
     anim->SetBool(animParam, true);
     randomMoveSpeed = Random::Range(moveSpeedRange.x, moveSpeedRange.y);
 }
 
 void TargetDummyController::DeactivateDummy() {
-    Get<TargetDummyDamageable>()->SetDead();
+    _deadPosition = Node()->Position();
+    damageable->SetDead();
     IsActive = false;
     anim->SetBool(animParam, false);
 }
@@ -46,7 +54,8 @@ void TargetDummyController::Died() {
 
 void TargetDummyController::OnFrame() {
     if (!IsActive || isStaticDummy || pointList.empty()) return;
-    const Vec3 point = pointList.at(nextPoint)->Position();
+    if (i == pointList.size()) i = 0;
+    const Vec3 point = pointList.at(i)->Position();
     Node()->Translate((point - Node()->Position()).Normalized() * (Time::Delta() * randomMoveSpeed), Space::World);
-    if ((point - Node()->Position()).Length() < ArrivalDistance) nextPoint = (nextPoint + 1) % pointList.size();
+    if ((point - Node()->Position()).Length() < ArrivalDistance) ++i;
 }

@@ -3,20 +3,25 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class TargetDummyDamageable;
 
 /// One target of the range, which rises, perhaps walks its round, and stays up until it is shot down.
 class TargetDummyController : public Component {
     DECLARE_TYPE(TargetDummyController, Component);
 
 public:
-    void ActivateDummy();
+    /// Stays up until shot down or the visit ends, whatever the duration.
+    void ActivateDummy(float duration);
     void DeactivateDummy();
     void TookDamage();
     void Died();
 
+    bool IsStaticDummy() const { return isStaticDummy; }
+
     bool IsActive = false;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -26,6 +31,9 @@ private:
     std::vector<Ref<SceneNode>> pointList;
     Vec2 moveSpeedRange{1, 2};
 
-    size_t nextPoint = 0;
+    size_t i = 0;
+    /// Where a walker fell, and rises again.
+    Vec3 _deadPosition;
     float randomMoveSpeed = 0;
+    Ref<TargetDummyDamageable> damageable;
 };

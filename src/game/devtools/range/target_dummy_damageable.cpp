@@ -15,6 +15,7 @@ DEFINE_TYPE(TargetDummyDamageable) {
 
 void TargetDummyDamageable::OnCreate() {
     Damageable::OnCreate();
+    _tdc = Get<TargetDummyController>();
     // It starts lowered, and a lowered dummy cannot be hit.
     SetDead();
 }
@@ -25,7 +26,7 @@ void TargetDummyDamageable::OnDisable() {
 
 void TargetDummyDamageable::TakeDamage(float damage, DamageSource source, DamageType type) {
     if (IsDead()) return;
-    Get<TargetDummyController>()->TookDamage();
+    _tdc->TookDamage();
     Flash(onHitColor);
     Damageable::TakeDamage(damage, source, type);
 }
@@ -36,7 +37,7 @@ void TargetDummyDamageable::CheckDeath(DamageSource source, DamageType type) {
 
 void TargetDummyDamageable::Death(DamageSource, DamageType) {
     Flash(onDeathColor);
-    Get<TargetDummyController>()->Died();
+    _tdc->Died();
 }
 
 void TargetDummyDamageable::Flash(Color color) {

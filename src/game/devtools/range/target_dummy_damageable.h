@@ -3,6 +3,7 @@
 #include "game/battle/units/damageable.h"
 
 class Outline;
+class TargetDummyController;
 
 /// A dummy's hit points; its outline flashes at every hit.
 class TargetDummyDamageable : public Damageable {
@@ -23,5 +24,6 @@ private:
 
     Color onHitColor, onDeathColor;
     Ref<Outline> outline;
+    Ref<TargetDummyController> _tdc;
     RoutineHandle _outlineFlashRoutine;
 };

@@ -8,6 +8,7 @@ DEFINE_TYPE(TargetDummyManager) {
     FIELD(rampLimits);
     FIELD(rampDelayChange);
     FIELD(maxDummyCount);
+    FIELD(dummyDuration);
 }
 
 void TargetDummyManager::StartDummies() {
@@ -26,7 +27,9 @@ Routine TargetDummyManager::RaiseDummies() {
         const bool full = ActiveDummyCount() >= maxDummyCount;
         if (full) co_await Until([this] { return ActiveDummyCount() < maxDummyCount; });
         co_await Seconds(full ? delay : RampedDelay(delay));
-        if (const auto lowered = LoweredDummies(); !lowered.empty()) Random::Pick(lowered)->ActivateDummy();
+        if (const auto dummy = RandomInActiveDummy()) {
+            dummy->ActivateDummy(Random::Range(dummyDuration.x, dummyDuration.y));
+        }
     }
 }
 
@@ -34,6 +37,11 @@ float TargetDummyManager::RampedDelay(float delay) const {
     const auto raised = static_cast<float>(ActiveDummyCount());
     if (raised >= rampLimits.y) return delay + rampDelayChange;
     return raised <= rampLimits.x ? delay - rampDelayChange : delay;
+}
+
+Ref<TargetDummyController> TargetDummyManager::RandomInActiveDummy() const {
+    const auto lowered = LoweredDummies();
+    return lowered.empty() ? nullptr : Random::Pick(lowered);
 }
 
 std::vector<Ref<TargetDummyController>> TargetDummyManager::LoweredDummies() const {

@@ -12,6 +12,8 @@ public:
     void StartDummies();
     void StopDummies();
     int32_t ActiveDummyCount() const { return Count(Dummies) - Count(LoweredDummies()); }
+    /// Empty when every dummy is up.
+    Ref<TargetDummyController> RandomInActiveDummy() const;
 
     std::vector<Ref<TargetDummyController>> Dummies;
 
@@ -26,5 +28,7 @@ private:
     Vec2 rampLimits{1, 3};
     float rampDelayChange = 0.5f;
     int32_t maxDummyCount = 4;
+    /// Drawn for every raising, though a dummy stays up until it falls.
+    Vec2 dummyDuration{3, 6};
     RoutineHandle dummyRoutine;
 };

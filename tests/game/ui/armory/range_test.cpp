@@ -26,7 +26,7 @@ TEST_F(RangeTest, ADummyCanBeHitOnlyWhileItIsUp) {
     const auto figure = dummy->Node()->FindDescendant("Figure");
     const auto hit = [&](float damage) { body->TakeDamage(damage, DamageSource::Player, DamageType::BodyShot); };
     TargetDummyManager::Instance()->StopDummies();
-    dummy->ActivateDummy();
+    dummy->ActivateDummy(1);
     hit(1);
     const Color hitColor = figure->Get<Outline>()->color;
     Wait(0.3);

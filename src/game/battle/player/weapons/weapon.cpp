@@ -132,7 +132,8 @@ void Weapon::OnStart() {
     GetSettings();
     PlaceCamera();
 
-    BulletsInMagazine = IsPrimary() ? Inventory::Instance()->primaryAmmoInMagazine : 1;
+    // The test scene has no battle inventory to fill a magazine from.
+    BulletsInMagazine = IsTestMode ? TestModeRounds : IsPrimary() ? Inventory::Instance()->primaryAmmoInMagazine : 1;
     UpdateMagazineInInventory();
     AmmoCountChanged->Raise();
 
@@ -193,6 +194,10 @@ void Weapon::ReleaseTrigger() {
 }
 
 void Weapon::ResumeHeldFire() {
+    if (const auto tester = TestPlayerController::Instance()) {
+        if (tester->IsTriggerBeingPulled) tester->PullTrig();
+        return;
+    }
     const auto player = PlayerController::Instance();
     if (player && player->IsTriggerBeingPulled) player->PullTrig();
 }
