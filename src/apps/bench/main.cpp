@@ -6,6 +6,7 @@
 #include "apps/common/folders.h"
 #include "apps/common/size_option.h"
 #include "apps/playtest/playtest.h"
+#include "engine/base/version.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) try {
     SceneRequest request;
     CLI::App program("Runs the benchmarks, which take the --benchmark_... options, or reports on one scene.");
     program.allow_extras();
+    program.set_version_flag("--version", ProgramVersion());
     program.add_option("--scene", request.options.firstScene, "Report on this scene");
     program.add_option("--play", request.script, "Report on the scene in which this playtest script ends");
     program.add_option("--seconds", request.seconds, "How long the scene runs first");
