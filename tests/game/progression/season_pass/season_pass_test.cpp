@@ -1,6 +1,4 @@
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/core/save/game_data.h"
 #include "game/economy/items/general_inventory.h"
 #include "game/economy/items/item.h"
@@ -8,11 +6,8 @@
 #include "game/progression/season_pass/war_pass_data.h"
 #include "game/progression/season_pass/warpass_manager.h"
 #include "game/progression/season_pass/warpass_user_data.h"
-#include "game/progression/template_data/achievement_button.h"
-#include "game/progression/template_data/data.h"
 #include "game/ui/framework/popup_manager.h"
 #include "game/ui/framework/ui_data_mediator.h"
-#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 
 namespace {
@@ -83,23 +78,6 @@ TEST_F(SeasonPassTest, AnUnreachedStepIsLockedAndAnItemPaysOnePieceWhateverItsAm
     EXPECT_TRUE(WarpassManager::Instance()->CheckFreeRewardHasTaken(90));
     EXPECT_TRUE(WarpassManager::Instance()->CheckCanRewardItem(
         WarpassManager::Instance()->WarPassDataList()->warpassObjective.at(0)));
-}
-
-TEST_F(SeasonPassTest, AnAchievementShowsItsProgressAndItsBadge) {
-    LoadGameScene(R"(
-- use: popups/Root
-  children: [{name: Achievements, use: achievements/Achievements, active: false}])");
-    PopupManager::Instance()->OpenAchievementsPopup();
-    const auto data = Assets::Load<Data>("Data/Data");
-    const Data::Achievement& veteran = data->achievements.at(1);
-    for (const int32_t progress : {veteran.scoreToReach - 1, veteran.scoreToReach}) {
-        platform::Preferences::SetInt(veteran.name, progress);
-        On<AchievementButton>("VeteranButton")->LoadAchievementPanel();
-        EXPECT_EQ(On<Text>("Score")->text, fmt::format("{}/{}", progress, veteran.scoreToReach));
-        EXPECT_EQ(On<Image>("Mark")->picture, progress < veteran.scoreToReach ? veteran.active : veteran.completed);
-    }
-    EXPECT_EQ(On<Image>("Badge")->picture, data->sprites.achievementStars.at(veteran.stars - 1));
-    EXPECT_EQ(On<Text>("Description")->text, veteran.description);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "engine/base/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/settings/run_time_data.h"
+#include "game/online/services/notification_service.h"
+#include "game/progression/event_hub/event_manager.h"
 #include "game/progression/timed_events/event_info_manager.h"
 #include "game/progression/timed_events/event_menu_manager.h"
 #include "game/progression/timed_events/event_mission_data.h"
@@ -41,10 +44,14 @@ protected:
 
 TEST(EventCountdown, ShowsOnlyTheLargestWholeUnit) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromHours(53), "2 Days"},       {TimeSpan::FromMinutes(200), "3 Hours"},
-        {TimeSpan::FromHours(1), "1 Hours"},       {TimeSpan::FromSeconds(3599), "60 Minutes"},
-        {TimeSpan::FromSeconds(1230), "21 Minutes"}, {TimeSpan::FromSeconds(30), "1 Minutes"},
-        {TimeSpan(), "1 Minutes"},                 {-TimeSpan::FromHours(30), "1 Minutes"},
+        {TimeSpan::FromHours(53), "2 Days"},
+        {TimeSpan::FromMinutes(200), "3 Hours"},
+        {TimeSpan::FromHours(1), "1 Hours"},
+        {TimeSpan::FromSeconds(3599), "60 Minutes"},
+        {TimeSpan::FromSeconds(1230), "21 Minutes"},
+        {TimeSpan::FromSeconds(30), "1 Minutes"},
+        {TimeSpan(), "1 Minutes"},
+        {-TimeSpan::FromHours(30), "1 Minutes"},
     };
     for (const auto& [time, shown] : cases)
         EXPECT_EQ(EventMenuManager::ConvertTimeToReadableTime(time), shown) << time.TotalSeconds();
@@ -157,6 +164,26 @@ TEST_F(TimedEventTest, TheEventsEndResetsTheScoreAndTheTriesWithoutTheMultiplier
     EXPECT_EQ(EventMissionData::LoadData()->CurrentEventEnergy,
               Assets::Load<EventSettings>("ScriptObjects/EventSettings")->startEventEnergy);
     EXPECT_EQ(TextOf("SupportErrorPopup", "Message"), "You can find your rewards in the mailbox!");
+}
+
+TEST_F(TimedEventTest, ATopScoreIsPaidThroughTheInboxOnceTheEventIsOver) {
+    const EventData event = EventInfoManager::CurrentEventData();
+    Managers::EventManager::Instance()->PostEventLeaderBoardData(1'000'000, 60);
+    Wait(1);
+    WallClock::Advance(event._endDate - DateTime::Now() + TimeSpan::FromSeconds(11));
+    Step(3);
+    EXPECT_TRUE(WaitUntil([] { return !Scenes::FindNode("EventButton")->Get<Button>()->interactable; }));
+    EXPECT_FALSE(EventInfoManager::Instance()->EventDataReady);
+
+    std::vector<NotificationDto> messages;
+    PagedNotificationInput page;
+    page.maxResultCount = 200;
+    NotificationService::Instance()->GetAll(page, WholeRun(), [&](const auto& answer) { messages = answer.items; });
+    ASSERT_TRUE(WaitUntil([&] { return !messages.empty(); }));
+    const auto prize = std::ranges::find(messages, event._eventName, &NotificationDto::Title);
+    ASSERT_NE(prize, messages.end());
+    EXPECT_EQ(prize->MessageType, MessageType::Reward);
+    EXPECT_EQ(prize->Reward, Split(event._rewards, '/').at(0));
 }
 
 }  // namespace
