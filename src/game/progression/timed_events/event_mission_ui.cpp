@@ -26,6 +26,7 @@ using Managers::AdManager;
 using UI::MainScreen::Popups::PopupManager;
 
 constexpr Color LockedGrey{0.3396226f, 0.3396226f, 0.3396226f, 1};
+constexpr float PulseSeconds = 0.7f;
 /// The secondary weapon's extra rounds for an event battle.
 constexpr int32_t EventSecondaryEnergy = 3;
 
@@ -67,6 +68,7 @@ DEFINE_TYPE(EventMissionUI) {
     FIELD(_isAd).RunTime();
     FIELD(_isEventActive).RunTime();
     FIELD(battleButtonAnimates).RunTime();
+    FIELD(pulseScale);
     OPERATION(EnterEvent);
     OPERATION(OpenAd);
     OPERATION(Close);
@@ -82,7 +84,10 @@ void EventMissionUI::OnEnable() {
     ListActiveEventRewards();
 }
 
-void EventMissionUI::OnDisable() { ClearBoardAndTiers(); }
+void EventMissionUI::OnDisable() {
+    ClearBoardAndTiers();
+    AnimateBattleButton(false);
+}
 
 void EventMissionUI::UpdateEventMissionUI(const EventData& data) {
     eventNameText->SetText(data._eventName);
@@ -160,11 +165,22 @@ void EventMissionUI::ChooseTryButton() {
 void EventMissionUI::CheckBattleButtonActive() {
     if (!EventIsRunning()) return;
     battleButton->SetInteractable(Tries() > 0);
-    battleButtonAnimates = Tries() > 0;
+    AnimateBattleButton(Tries() > 0);
+}
+
+void EventMissionUI::AnimateBattleButton(bool animates) {
+    battleButtonAnimates = animates;
+    const Ref<SceneNode> button = battleButton->Node();
+    if (!animates) {
+        fightPulse.Kill();
+        return button->SetLocalScale(Vec3::One);
+    }
+    if (!fightPulse.IsPlaying())
+        fightPulse = Tween::To(ScaleOf(button), Vec3::One * pulseScale, PulseSeconds).WithEase(Ease::InOutSine).YoYo();
 }
 
 void EventMissionUI::BattleButtonSetActiveTrue() {
-    battleButtonAnimates = true;
+    AnimateBattleButton(true);
     battleButton->SetInteractable(true);
     battleButton->notClickable = false;
     lockImage->SetActive(false);
@@ -174,7 +190,7 @@ void EventMissionUI::BattleButtonSetActiveTrue() {
 void EventMissionUI::BattleButtonSetActiveFalse() {
     dailyTriesButton->SetActive(false);
     battleButton->SetInteractable(false);
-    battleButtonAnimates = false;
+    AnimateBattleButton(false);
     battleButton->notClickable = true;
     lockImage->SetActive(true);
     for (const Ref<Image>& image : battleImages) image->SetColor(LockedGrey);

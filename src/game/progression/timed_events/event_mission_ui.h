@@ -63,6 +63,8 @@ private:
     void FillOwnRow(Ref<SceneNode> row, const LeaderBoardDto& entry);
     Ref<SceneNode> AddOtherRow(const LeaderBoardDto& entry, bool isOwn);
     void ClearBoardAndTiers();
+    /// The battle button breathes while it can start a battle.
+    void AnimateBattleButton(bool animates);
 
     std::shared_ptr<EventSettings> eventSettings;
     Ref<Text> eventNameText;
@@ -100,7 +102,9 @@ private:
     bool _isAd = false;
     bool _isEventActive = false;
     bool battleButtonAnimates = false;
+    float pulseScale = 1.05f;
     Tween pulse;
+    Tween fightPulse;
     std::vector<Ref<InfoboxRewardItem>> rewardItems;
     std::vector<Ref<EventRewardInfo>> eventRewardInfos;
     std::vector<Ref<SceneNode>> boardRows;

@@ -156,6 +156,29 @@ TEST_F(TimedEventTest, AnEndedEventIsAskedAboutAgainTenSecondsAfterItsEnd) {
     EXPECT_FALSE(EventInfoManager::Instance()->EventDataReady);
 }
 
+TEST_F(TimedEventTest, DataOfALaterEventEndsTheRunningOneAndCountsDownToItsStart) {
+    Record().EventXP = 900;
+    const DateTime start = EventInfoManager::CurrentEventData()._startDate;
+    WallClock::ShiftDevice(start - DateTime::Now() - TimeSpan::FromHours(2));
+    Step(2);
+    EXPECT_FALSE(EventMenuManager::Instance()->InEvent());
+    EXPECT_TRUE(WasLogged("EventEnded"));
+    EXPECT_TRUE(Scenes::FindNode("SupportErrorPopup")->IsActive());
+    EXPECT_EQ(Record().EventXP, 0);
+    EXPECT_EQ(TextOf("Timer"), "1 Hours");
+    EXPECT_FALSE(RunTimeDataManager::RTDInstance().isEventActive);
+
+    PopupManager::Instance()->OpenEventPanelPopup();
+    Step();
+    EXPECT_EQ(TextOf("Clock", "Caption"), "Event starts in ");
+    EXPECT_FALSE(Scenes::FindNode("Fight")->Get<Button>()->interactable);
+
+    WallClock::ShiftDevice(TimeSpan::FromHours(2) + TimeSpan::FromSeconds(1));
+    Step();
+    EXPECT_TRUE(EventMenuManager::Instance()->InEvent());
+    EXPECT_TRUE(WasLogged("EventStart"));
+}
+
 TEST_F(TimedEventTest, TheEventsEndResetsTheScoreAndTheTriesWithoutTheMultiplier) {
     Record().EventXP = 5000;
     Record().CurrentEventEnergy = 1;
