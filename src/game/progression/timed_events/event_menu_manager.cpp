@@ -60,7 +60,9 @@ void EventMenuManager::NoFurtherEvents() {
 void EventMenuManager::OnFrame() {
     if (!EventInfoManager::Instance()->EventDataReady) return;
     const DateTime now = DateTime::Now();
-    inEvent ? RunEvent(now) : WaitForStart(now);
+    // An event that has begun shows as running in the frame that finds it so, never as a moment's wait.
+    if (!inEvent) WaitForStart(now);
+    if (inEvent) RunEvent(now);
 }
 
 void EventMenuManager::WaitForStart(DateTime now) {
