@@ -189,14 +189,15 @@ TEST_F(TimedEventTest, TheEventsEndResetsTheScoreAndTheTriesWithoutTheMultiplier
     EXPECT_EQ(TextOf("SupportErrorPopup", "Message"), "You can find your rewards in the mailbox!");
 }
 
-TEST_F(TimedEventTest, ATopScoreIsPaidThroughTheInboxOnceTheEventIsOver) {
+TEST_F(TimedEventTest, ATopScoreIsPaidThroughTheInboxAsTheNextRoundBegins) {
     const EventData event = EventInfoManager::CurrentEventData();
-    Managers::EventManager::Instance()->PostEventLeaderBoardData(1'000'000, 60);
+    Record().EventXP = 1'000'000;
+    Managers::EventManager::Instance()->PostEventLeaderBoardData(Record().EventXP, 60);
     Wait(1);
     WallClock::Advance(event._endDate - DateTime::Now() + TimeSpan::FromSeconds(11));
-    Step(3);
-    EXPECT_TRUE(WaitUntil([] { return !Scenes::FindNode("EventButton")->Get<Button>()->interactable; }));
-    EXPECT_FALSE(EventInfoManager::Instance()->EventDataReady);
+    EXPECT_TRUE(WaitUntil([&] { return EventInfoManager::CurrentEventData()._eventName != event._eventName; }));
+    EXPECT_EQ(Record().EventXP, 0);
+    EXPECT_TRUE(Scenes::FindNode("EventButton")->Get<Button>()->interactable);
 
     std::vector<NotificationDto> messages;
     PagedNotificationInput page;
