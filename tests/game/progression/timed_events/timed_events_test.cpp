@@ -10,6 +10,7 @@
 #include "game/progression/timed_events/event_mission_ui.h"
 #include "game/progression/timed_events/event_settings.h"
 #include "game/ui/framework/popup_manager.h"
+#include "platform/surroundings.h"
 #include "support/game_test.h"
 
 namespace {
@@ -22,6 +23,11 @@ protected:
     TimedEventTest() { LoadMenu(); }
 
     void LoadMenu() {
+        LoadMenuNodes();
+        EXPECT_TRUE(WaitUntil([] { return EventInfoManager::Instance()->EventDataReady; }));
+        Step();
+    }
+    void LoadMenuNodes() {
         LoadGameScene(R"(
 - use: popups/Root
   children:
@@ -29,8 +35,6 @@ protected:
     - {use: popups/SupportErrorPopup, active: false}
     - {use: popups/DailyRewards, active: false}
 - use: events/EventButton)");
-        EXPECT_TRUE(WaitUntil([] { return EventInfoManager::Instance()->EventDataReady; }));
-        Step();
     }
 
     static std::string TextOf(std::string_view node, std::string_view child = "") {
@@ -139,6 +143,14 @@ TEST_F(TimedEventTest, NoEventClosesOnlyTheEventsOwnPanel) {
     EXPECT_EQ(Scenes::FindNode("Tiers")->Children().size(), 0U);
     EventInfoManager::Instance()->NoFurtherEvents();
     EXPECT_FALSE(PanelIsOpen());
+}
+
+TEST_F(TimedEventTest, TheButtonTellsWhenTheServerDoesNotAnswer) {
+    platform::Surroundings::Current().network = platform::NetworkState::Off;
+    LoadMenuNodes();
+    EXPECT_TRUE(WaitUntil([] { return Scenes::FindNode("Offline")->IsActive(); }));
+    EXPECT_FALSE(Scenes::FindNode("EventButton")->Get<Button>()->interactable);
+    platform::Surroundings::Current().network = platform::NetworkState::On;
 }
 
 TEST_F(TimedEventTest, AnEndedEventIsAskedAboutAgainTenSecondsAfterItsEnd) {
