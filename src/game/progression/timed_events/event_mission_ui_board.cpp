@@ -42,6 +42,8 @@ void EventMissionUI::PullData() {
 }
 
 void EventMissionUI::ListBoard(const std::vector<LeaderBoardDto>& entries) {
+    // A board that answers after the panel closed would stay behind the next one.
+    if (!Node()->IsActive()) return;
     const Ref<SceneNode> ownRow = Instantiate(leaderboardPlayerTemplate, leaderboardScrollview);
     boardRows.push_back(ownRow);
     const int64_t userId = Managers::GameManager::GetUserId();
