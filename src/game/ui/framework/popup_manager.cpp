@@ -72,6 +72,8 @@ DEFINE_TYPE(PopupManager) {
     OPERATION(OpenAreUSurePopup);
     OPERATION(OpenPromoPopup);
     OPERATION(OpenEventPanelPopup);
+    OPERATION(OpenWarPassPopup);
+    OPERATION(OpenAchievementsPopup);
     OPERATION(OpenFacebookLoginPopup);
     OPERATION(OpenRateGame);
     OPERATION(OpenErrorPopup);

@@ -41,6 +41,8 @@ public:
     void OpenAreUSurePopup() { Open("AreUSureForDeleteData"); }
     void OpenPromoPopup() { Open("PromotionPopup"); }
     void OpenEventPanelPopup() { Open("EventMissionPanel"); }
+    void OpenWarPassPopup() { Open("WarPassUI"); }
+    void OpenAchievementsPopup() { Open("Achievements"); }
     void OpenFacebookLoginPopup() { Open("FacebookLogin"); }
     void OpenRateGame() { Open("RateGame"); }
 

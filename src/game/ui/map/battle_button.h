@@ -23,12 +23,13 @@ public:
     void ControlEnergy();
     /// Starts at once, without the checks.
     void LoadBattle();
+    /// Also sent when the event's battle starts.
+    static void SendMainMenuAnalyzeData();
 
 private:
     void OnCreate() override;
     void OnStart() override { UpdateButton(); }
     void OnFocusChanged(bool hasFocus) override { focusClock.CalculateAppLostFocusDuration(hasFocus); }
-    static void SendMainMenuAnalyzeData();
 
     Ref<::Button> _battleButton;
     BattleButtonFace face;
