@@ -1,0 +1,46 @@
+#include "game/battle/flow/level_manager.h"
+#include "game/battle/units/bosses/boss_damageable.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// A field with the shared rig, its boss health bar and a line of the boss's own posts.
+class BossesTest : public GameTest {
+protected:
+    void LoadField(std::string_view goal, std::string_view nodes) {
+        framesPerSecond = 30;
+        AddContent("ScriptObjects/Field", "{is: AssaultWaveDatabase, AssaultWaves: []}");
+        AddContent("ScriptObjects/SceneSettings/Field", "{extends: DefaultSceneSettings, allyCount: 0}");
+        AddContent("ScriptObjects/Pools/PoolProfiles/Field", "poolPacks: [Player, Hud, Infantry, Aircraft]");
+        LoadScene(fmt::format(R"(
+- use: battle/Rig
+  with: {{goal: {}, health: 100000}}
+  override:
+    Controls: {{children: [{{use: bosses/HealthBar}}]}}
+- {{name: Ground, position: [0, -1, 50], BoxCollider: {{size: [300, 2, 300]}}}}
+- {{name: Posts, use: battle/Line, with: {{z: 45, regions: 2, spacing: 20, cover: ~, tags: Boss}}}}
+{})",
+                              goal, nodes),
+                  "Field");
+        Step(2);
+    }
+};
+
+TEST_F(BossesTest, AThousandPointsWithThreeBreakPointsStopAtEachQuarterThenFall) {
+    LoadField("Boss",
+              "- {name: Major, use: bosses/IronMajor, with: {bar: BossBar, health: 1000}, position: [0, 0, 60]}");
+    const auto boss = Scenes::FindNode("Major")->Get<BossDamageable>();
+    ASSERT_EQ(boss->CurrentHP(), 1000);
+    for (const float stop : {750.0f, 500.0f, 250.0f}) {
+        ASSERT_TRUE(WaitUntil([&] { return !boss->IsImmune; }, 60));
+        boss->TakeDamage(600, DamageSource::Player, DamageType::BodyShot);
+        EXPECT_EQ(boss->CurrentHP(), stop);
+        EXPECT_FALSE(boss->IsDead());
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !boss->IsImmune; }, 60));
+    boss->TakeDamage(600, DamageSource::Player, DamageType::BodyShot);
+    EXPECT_TRUE(boss->IsDead());
+    EXPECT_TRUE(WaitUntil([] { return Managers::LevelManager::Instance()->IsCombatEnded(); }, 10));
+}
+
+}  // namespace
