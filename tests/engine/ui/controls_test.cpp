@@ -109,7 +109,7 @@ TEST_F(ControlsTest, TheDebugPanelEditsAndRereadsItsOptions) {
         }
         ADD_FAILURE() << "no text " << text;
     };
-    InputFeed::SetKey(Key::F1, true);
+    InputFeed::SetKey(Key::F12, true);
     Step(2);
     EXPECT_EQ(speed, 1) << "opening the panel writes nothing";
 
