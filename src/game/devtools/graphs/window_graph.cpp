@@ -165,8 +165,8 @@ void Window_Graph::DecreaseVisibleAmount() { Redraw(std::max(1, maxVisibleValueA
 
 bool Window_Graph::CalculateYScale(int32_t visible, float& minimum, float& maximum) {
     if (followingGraph) {
-        minimum = followingGraph->minY;
-        maximum = followingGraph->maxY;
+        minimum = minY = followingGraph->minY;
+        maximum = maxY = followingGraph->maxY;
         return true;
     }
     if (visible <= 0) return false;
