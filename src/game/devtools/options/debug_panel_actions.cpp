@@ -42,7 +42,7 @@ namespace {
 
 constexpr std::string_view TestNotificationTag = "test_0";
 constexpr std::string_view StarterWeaponPath = "ScriptObjects/Weapon/M2Browning";
-constexpr std::string_view PowerUpFolder = "ScriptObjects/Items/PowerUps/";
+constexpr std::string_view PowerUpFolder = "ScriptObjects/Items/PowerUps";
 constexpr int32_t PowerUpsGiven = 10;
 constexpr int32_t CoinsGiven = 100000;
 constexpr int32_t DiamondsGiven = 1000;
@@ -205,3 +205,9 @@ void DebugPanelOptions::RewardedAd() {
 }
 
 void DebugPanelOptions::OpenDeveloperMenu() { DevMenuTabManager::ToggleMenu(); }
+
+void DebugPanelOptions::StartAutomaticPlay() {
+    static PerRun<Ref<SceneNode>> player;
+    if (*player) return Log::Info("Automatic play is already running");
+    player = Instantiate(Template::Find(AutoPlayerTemplate));
+}

@@ -144,7 +144,7 @@ std::vector<DebugOption> DebugPanelOptions::Rows() {
     const auto action = [this](void (DebugPanelOptions::*run)()) { return Action{[this, run] { (this->*run)(); }}; };
     using Self = DebugPanelOptions;
 
-    return {
+    std::vector<DebugOption> rows = {
         {"Controls", "Swipe Acceleration Base", number(&Self::SwipeLogBase, &Self::SetSwipeLogBase, 10, 50)},
         {"Controls", "Sensitivity", number(&Self::Sensitivity, &Self::SetSensitivity, 0, 20)},
         {"Controls", "Counter Drag Enabled", flag(&Self::CounterDragEnabled, &Self::SetCounterDragEnabled)},
@@ -169,6 +169,7 @@ std::vector<DebugOption> DebugPanelOptions::Rows() {
         {"Debug Options", "Send Test Notification", action(&Self::SendNotification)},
         {"Debug Options", "Cancel Test Notification", action(&Self::CancelNotification)},
         {"Debug Options", "Developer Menu", action(&Self::OpenDeveloperMenu)},
+        {"Debug Options", "Automatic Play", action(&Self::StartAutomaticPlay)},
 
         {"Cheats", "Complete All Daily Objectives", action(&Self::CompleteAllDailyMissions)},
         {"Cheats", "Gain Next Daily Reward", action(&Self::GainNextDaily)},
@@ -215,4 +216,8 @@ std::vector<DebugOption> DebugPanelOptions::Rows() {
         {"", "Show Int Ad", action(&Self::IntAd)},
         {"", "Show Rewarded Ad", action(&Self::RewardedAd)},
     };
+    // A build without the automatic player offers no row for it.
+    if (!Template::Find(AutoPlayerTemplate))
+        std::erase_if(rows, [](const DebugOption& row) { return row.label == "Automatic Play"; });
+    return rows;
 }
