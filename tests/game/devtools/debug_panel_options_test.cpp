@@ -2,7 +2,13 @@
 
 #include "game/core/settings/common_settings.h"
 #include "game/core/settings/scene_settings.h"
+#include "game/economy/items/general_inventory.h"
+#include "game/economy/items/item_helper.h"
 #include "game/online/http/http_utils.h"
+#include "game/progression/levels/level_progress_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
+#include "platform/services/desktop.h"
+#include "platform/services/haptics.h"
 #include "support/game_test.h"
 
 namespace {
@@ -83,6 +89,46 @@ TEST_F(DebugPanelOptionsTest, OnlyAPlainBaseAddressMayReplaceTheBackends) {
     Options().ChangeApiHost();
     EXPECT_EQ(HttpUtils::BASE_URL(), builtIn);
     EXPECT_TRUE(WasLogged("Base Url: " + builtIn));
+}
+
+TEST_F(DebugPanelOptionsTest, ActionsReachTheServicesTheyName) {
+    using platform::Haptics::Pattern;
+    std::vector<Pattern> felt;
+    platform::Haptics::Played->Subscribe(WholeRun(), [&](Pattern pattern) { felt.push_back(pattern); });
+    Options().PlayVibrate();
+    Options().PlayVibratePeek();
+    Options().PlayVibrateNope();
+    Options().PlayVibratePop();
+    EXPECT_THAT(felt, testing::ElementsAre(Pattern::Vibration, Pattern::Peek, Pattern::Nope, Pattern::Pop));
+
+    Options().ChangeMaxFps30();
+    EXPECT_EQ(Time::FrameRateCap(), 30);
+    Options().ChangeMaxFps60();
+    EXPECT_EQ(Time::FrameRateCap(), 60);
+
+    ASSERT_FALSE(HttpUtils::GetToken().empty());
+    Options().CopyToken();
+    EXPECT_EQ(platform::Desktop::Clipboard(), HttpUtils::GetToken());
+
+    const Ref<Managers::StatisticsManager> statistics = Managers::StatisticsManager::Instance();
+    const int32_t xp = statistics->GetInteger("TotalGainedXP");
+    Options().GainXp1M();
+    EXPECT_EQ(statistics->GetInteger("TotalGainedXP"), xp + 100000);
+    const int32_t logins = statistics->GetInteger("WeeklyLoginRewardsReceived");
+    Options().GainNextDaily();
+    EXPECT_EQ(statistics->GetInteger("WeeklyLoginRewardsReceived"), logins + 1);
+
+    const auto card = Game::Inventory::ItemHelper::GetWeaponCards(Game::Inventory::Item::ItemGrade::Tier1).front();
+    const int32_t cards = Game::Inventory::GeneralInventory::FindItemCount(*card);
+    Options().GiveWeaponCards();
+    EXPECT_EQ(Game::Inventory::GeneralInventory::FindItemCount(*card), cards + 100);
+
+    auto& progress = *Game::Levels::LevelProgressManager::Instance();
+    progress.bridgeTutorialCompleted = true;
+    progress.tutorialPart2Completed = 1;
+    Options().ResetTutorial();
+    EXPECT_FALSE(progress.beachTutorialCompleted || progress.bridgeTutorialCompleted);
+    EXPECT_EQ(progress.tutorialPart1Completed + progress.tutorialPart2Completed, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/devtools/graphs/window_graph.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -46,6 +46,14 @@ TEST_F(WindowGraphTest, AFollowerDrawsAsManyValuesAsItsLeaderOnTheLeadersScale) 
     EXPECT_EQ(Dots("Live"), 3);
     EXPECT_EQ(plan->MaxY(), Graph("Live")->MaxY());
     EXPECT_EQ(Graph("Live")->Values().back(), 0);
+}
+
+using DisplaysTest = EngineTest;
+
+TEST_F(DisplaysTest, TheFrameRateSettlesOnTheFramesPace) {
+    LoadScene("- {use: ui/Canvas, children: [{name: Rate, use: ui/Label, FPSDisplayer: {}}]}");
+    Wait(5);
+    EXPECT_EQ(On<Text>("Rate")->text, "60 fps (16.7 ms)");
 }
 
 }  // namespace
