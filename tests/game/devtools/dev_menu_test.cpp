@@ -6,6 +6,7 @@
 #include "game/core/settings/common_settings.h"
 #include "game/core/settings/scene_settings.h"
 #include "game/devtools/menu/dev_menu_tab.h"
+#include "game/online/http/http_utils.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,6 +90,19 @@ TEST_F(DevMenuTest, WholeNumbersAreCutTowardZero) {
     ammo->SetValue(149.9f);
     Apply();
     EXPECT_EQ(SceneSettings::Instance()->PrimaryAmmoCount, 149);
+}
+
+TEST_F(DevMenuTest, EachShownTabSavesOnApplyAndClearingTakesEverything) {
+    OpenMenu();
+    ShowTab("SoldiersTabButton");
+    int32_t announcements = 0;
+    SceneSettings::DataChanged->Subscribe(WholeRun(), [&] { ++announcements; });
+    Apply();
+    EXPECT_EQ(announcements, 2) << "the Controls and Soldiers tabs have been shown";
+
+    ASSERT_TRUE(VeltoHttpService::HttpUtils::HasToken());
+    DevMenuTabManager::Instance()->ClearSaveData();
+    EXPECT_FALSE(VeltoHttpService::HttpUtils::HasToken());
 }
 
 }  // namespace
