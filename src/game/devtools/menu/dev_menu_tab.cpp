@@ -118,6 +118,7 @@ DEFINE_TYPE(DevMenuTabManager) {
     OPERATION(InvokeSettingsApplied);
     OPERATION(ClearSaveData);
     OPERATION(CloseMenu);
+    OPERATION(ToggleMenu);
 }
 
 void DevMenuTabManager::InvokeSettingsApplied() { SettingsApplied->Raise(); }

@@ -6,7 +6,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/settings/device_manager.h"
-#include "game/devtools/menu/dev_menu_tab.h"
 #include "game/devtools/options/debug_panel_options.h"
 #include "game/economy/ads/ad_manager.h"
 #include "game/economy/items/chest.h"
@@ -202,12 +201,4 @@ void DebugPanelOptions::IntAd() {
 }
 void DebugPanelOptions::RewardedAd() {
     AdManager::Instance()->ShowAdWithActionCallback({}, AdManager::Double_Coin, AdManager::AdType::Rewarded);
-}
-
-void DebugPanelOptions::OpenDeveloperMenu() { DevMenuTabManager::ToggleMenu(); }
-
-void DebugPanelOptions::StartAutomaticPlay() {
-    static PerRun<Ref<SceneNode>> player;
-    if (*player) return Log::Info("Automatic play is already running");
-    player = Instantiate(Template::Find(AutoPlayerTemplate));
 }

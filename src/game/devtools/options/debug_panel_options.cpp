@@ -17,6 +17,25 @@ constexpr float CounterDragFactor = 2.5f;
 
 CommonSettings& Common() { return CommonSettingsManager::CommonSettingsInstance(); }
 
+/// The developer tools that live in scenes, by the operations that open them; a build without one offers no row for it.
+struct DeveloperTool {
+    std::string_view label;
+    std::string_view operation;
+};
+constexpr DeveloperTool DeveloperTools[] = {
+    {"Developer Menu", "DevMenuTabManager.ToggleMenu"},
+    {"Weapon Test Scene", "WeaponTestManager.OpenScene"},
+    {"Automatic Play", "AutoPlayerAllGame.PlayTheCampaign"},
+    {"Play This Battle", "AutoPlayer.PlayThisBattle"},
+};
+
+const Operation* StaticOperation(std::string_view typeAndName) {
+    const size_t dot = typeAndName.rfind('.');
+    const Type* type = Type::Find(typeAndName.substr(0, dot));
+    const Operation* operation = type ? type->FindOperation(typeAndName.substr(dot + 1), 0) : nullptr;
+    return operation && operation->isStatic && operation->parameters.empty() ? operation : nullptr;
+}
+
 template <class E>
 DebugOption::Choice ChoiceOf(std::function<E()> get, std::function<void(E)> set) {
     std::vector<std::string> names;
@@ -168,8 +187,6 @@ std::vector<DebugOption> DebugPanelOptions::Rows() {
         {"Debug Options", "Set Tutorial Completed", action(&Self::SetTutorialCompleted)},
         {"Debug Options", "Send Test Notification", action(&Self::SendNotification)},
         {"Debug Options", "Cancel Test Notification", action(&Self::CancelNotification)},
-        {"Debug Options", "Developer Menu", action(&Self::OpenDeveloperMenu)},
-        {"Debug Options", "Automatic Play", action(&Self::StartAutomaticPlay)},
 
         {"Cheats", "Complete All Daily Objectives", action(&Self::CompleteAllDailyMissions)},
         {"Cheats", "Gain Next Daily Reward", action(&Self::GainNextDaily)},
@@ -216,8 +233,9 @@ std::vector<DebugOption> DebugPanelOptions::Rows() {
         {"", "Show Int Ad", action(&Self::IntAd)},
         {"", "Show Rewarded Ad", action(&Self::RewardedAd)},
     };
-    // A build without the automatic player offers no row for it.
-    if (!Template::Find(AutoPlayerTemplate))
-        std::erase_if(rows, [](const DebugOption& row) { return row.label == "Automatic Play"; });
+    for (const DeveloperTool& tool : DeveloperTools) {
+        if (const Operation* open = StaticOperation(tool.operation))
+            rows.push_back({"Debug Options", std::string(tool.label), Action{[open] { open->Call({}, {}); }}});
+    }
     return rows;
 }

@@ -15,8 +15,6 @@ enum class DifficultyProfiles;
 class DebugPanelOptions {
 public:
     using CrashKind = platform::CrashReports::CrashKind;
-    /// The automatic player, where a build has it.
-    static constexpr std::string_view AutoPlayerTemplate = "devtools/AutoPlayer";
 
     /// Made on first use, and the same for the rest of the run.
     static DebugPanelOptions& Instance();
@@ -104,11 +102,6 @@ public:
     void RewardedIntAd();
     void IntAd();
     void RewardedAd();
-
-    // The developer tools that live in scenes
-    void OpenDeveloperMenu();
-    /// Plays the campaign from the menu by itself; once in a run.
-    void StartAutomaticPlay();
 
 private:
     void SaveSettings();
