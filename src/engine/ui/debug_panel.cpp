@@ -12,7 +12,8 @@
 
 namespace {
 PerRun<std::vector<DebugOption>> table;
-}
+PerRun<bool> removed;
+}  // namespace
 
 DEFINE_TYPE(DebugPanel) {
     FIELD(tabs).Required();
@@ -34,13 +35,18 @@ void DebugPanel::AddOptions(std::vector<DebugOption> options) {
 }
 
 void DebugPanel::Open() {
-    if (!Instance() && !table->empty()) Instantiate(Template::Find("ui/DebugPanel"))->KeepAcrossScenes();
+    if (!Instance() && !table->empty() && !*removed) Instantiate(Template::Find("ui/DebugPanel"))->KeepAcrossScenes();
 }
 
 void DebugPanel::Close() { Node()->Destroy(); }
 
+void DebugPanel::Remove() {
+    removed = true;
+    if (Instance()) Instance()->Close();
+}
+
 ON_PHASE(Pointer, 2) {
-    if (!Input::WasPressed(Key::F1)) return;
+    if (!Input::WasPressed(Key::F12)) return;
     DebugPanel::Instance() ? DebugPanel::Instance()->Close() : DebugPanel::Open();
 }
 

@@ -36,7 +36,7 @@ struct DebugOption {
     std::variant<Number, Switch, Choice, Line, Action> control;
 };
 
-/// Shows a table of options, a tab to each category, and reads them again in every frame. F1 opens and closes it.
+/// Shows a table of options, a tab to each category, and reads them again in every frame. F12 opens and closes it.
 class DebugPanel : public Component, public HasInstance<DebugPanel> {
     DECLARE_TYPE(DebugPanel, Component);
 
@@ -44,6 +44,8 @@ public:
     /// For the rest of the run; without any options the panel does not open.
     static void AddOptions(std::vector<DebugOption> options);
     static void Open();
+    /// Closes the panel and refuses to open it again in this run: for a device that may not have it.
+    static void Remove();
     void Close();
 
 private:

@@ -109,7 +109,7 @@ TEST_F(ControlsTest, TheDebugPanelEditsAndRereadsItsOptions) {
         }
         ADD_FAILURE() << "no text " << text;
     };
-    InputFeed::SetKey(Key::F1, true);
+    InputFeed::SetKey(Key::F12, true);
     Step(2);
     EXPECT_EQ(speed, 1) << "opening the panel writes nothing";
 
@@ -121,4 +121,13 @@ TEST_F(ControlsTest, TheDebugPanelEditsAndRereadsItsOptions) {
     clickText("General");
     clickText("Move");
     EXPECT_TRUE(ScreenReading().Shows("there"));
+
+    DebugPanel::Remove();
+    Step();
+    EXPECT_FALSE(DebugPanel::Instance());
+    InputFeed::SetKey(Key::F12, false);
+    Step();
+    InputFeed::SetKey(Key::F12, true);
+    Step(2);
+    EXPECT_FALSE(DebugPanel::Instance()) << "a removed panel stays closed";
 }

@@ -8,4 +8,8 @@ class GraphToggler : public AutoCleanupSingleton<GraphToggler> {
 
 public:
     void UpdateSettings();
+
+private:
+    void OnCreate() override;
+    void OnStart() override { UpdateSettings(); }
 };

@@ -54,5 +54,5 @@ void IDFAManagerCallbackProvider::OnStart() {
     Log::Info("check close debugger");
     if (IDFAManager::Instance()->IsIDFA()) return;
     Log::Info("Idfa Destroy Panel");
-    if (const Ref<DebugPanel> panel = DebugPanel::Instance()) panel->Node()->Destroy();
+    DebugPanel::Remove();
 }

@@ -49,6 +49,7 @@ DEFINE_TYPE(DifficultyEvaluator) {
     FIELD(dynamicAllyDifficultyMultiplier).RunTime();
     FIELD(_currentStep).RunTime();
     FIELD(_totalAllyCount).RunTime();
+    FIELD(activated).RunTime();
 }
 
 void DifficultyEvaluator::OnStart() {
