@@ -1,5 +1,8 @@
 #include "game/battle/flow/level_manager.h"
+#include "game/battle/flow/result/combat_over_state.h"
+#include "game/battle/player/player_manager_singleton.h"
 #include "game/battle/units/bosses/boss_damageable.h"
+#include "game/battle/units/enemy_hp_controller.h"
 #include "support/game_test.h"
 
 namespace {
@@ -41,6 +44,18 @@ TEST_F(BossesTest, AThousandPointsWithThreeBreakPointsStopAtEachQuarterThenFall)
     boss->TakeDamage(600, DamageSource::Player, DamageType::BodyShot);
     EXPECT_TRUE(boss->IsDead());
     EXPECT_TRUE(WaitUntil([] { return Managers::LevelManager::Instance()->IsCombatEnded(); }, 10));
+}
+
+TEST_F(BossesTest, TheZeppelinsTurretsFireOnTheGunAndItsFallWins) {
+    LoadField("Boss", "- {use: bosses/Zeppelin, with: {bar: BossBar}}");
+    const auto player = Player::PlayerManagerSingleton::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return player->PlayerCurHp < player->playerMaxHp; }, 60));
+
+    Scenes::FindNode("Airship")->Get<EnemyHpController>()->InstaDeath(DamageSource::Player);
+    ASSERT_TRUE(WaitUntil([] { return Managers::LevelManager::Instance()->IsCombatEnded(); }, 20));
+    using UI::CombatOverState;
+    EXPECT_TRUE(
+        WaitUntil([] { return CombatOverState::Instance()->status == CombatOverState::Status::StateClear; }, 10));
 }
 
 }  // namespace
