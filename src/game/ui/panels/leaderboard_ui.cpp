@@ -1,6 +1,7 @@
 #include "game/ui/panels/leaderboard_ui.h"
 
 #include "engine/render/picture.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/extensions.h"
@@ -56,6 +57,7 @@ DEFINE_TYPE(LeaderboardUI) {
     FIELD(defaultToggle).Required();
     FIELD(allToggles);
     FIELD(loadingSprite).Required();
+    FIELD(ScrollEventTrigger);
     FIELD(_currentType).RunTime();
     OPERATION(OnSwitchToGlobal);
     OPERATION(OnSwitchToCountry);
@@ -95,6 +97,13 @@ void LeaderboardUI::OnDisable() {
     ClearRows();
     ++_request;
     RunTimeDataManager::RTDInstance().leaderboardUIEnable = true;
+}
+
+void LeaderboardUI::OnFrame() {
+    if (!ScrollEventTrigger || !ScrollEventTrigger->content) return;
+    const Vec2 scrolledTo = ScrollEventTrigger->content->AnchoredPosition();
+    if (scrolledTo != std::exchange(_scrolledTo, scrolledTo) && leaderBoardAccordion && leaderBoardAccordion->IsOpen())
+        leaderBoardAccordion->SetAccordionOff();
 }
 
 void LeaderboardUI::ClearRows() {
@@ -158,7 +167,7 @@ void LeaderboardUI::EndLoading() {
     if (offToggle) offToggle->SetInteractable(true);
 }
 
-std::function<void(const std::vector<LeaderBoardDto>&)> LeaderboardUI::Answer() {
+std::function<void(const std::vector<LeaderBoardDto>&)> LeaderboardUI::LeaderBoardDtoHandler() {
     return [this, request = ++_request](const std::vector<LeaderBoardDto>& lb) {
         if (request == _request) GetDataFromBackend(lb);
     };
@@ -167,7 +176,7 @@ std::function<void(const std::vector<LeaderBoardDto>&)> LeaderboardUI::Answer() 
 void LeaderboardUI::PullData() {
     InstantiateAccordion();
     const int32_t request = _request + 1;
-    UIDataMediator::Instance()->GetLeaderBoardData(this, Answer(), [this, request] {
+    UIDataMediator::Instance()->GetLeaderBoardData(this, LeaderBoardDtoHandler(), [this, request] {
         if (request == _request) EndLoading();
     });
 }
@@ -175,7 +184,7 @@ void LeaderboardUI::PullData() {
 void LeaderboardUI::PullDataCountry() {
     InstantiateAccordion();
     const int32_t request = _request + 1;
-    UIDataMediator::Instance()->GetCurrentLeaderBoardByCountry(this, Answer(), [this, request] {
+    UIDataMediator::Instance()->GetCurrentLeaderBoardByCountry(this, LeaderBoardDtoHandler(), [this, request] {
         if (request == _request) EndLoading();
     });
 }

@@ -9,6 +9,7 @@ class AnalyticToggle;
 class Image;
 class LeaderBoardDetailer;
 class Picture;
+class ScrollView;
 
 /// The tabs of the rankings page.
 struct LeaderBoardData {
@@ -40,6 +41,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Moving the list closes the open detail row.
+    void OnFrame() override;
 
     void SwitchTo(LeaderBoardType type, const char* screenView);
     void ClearRows();
@@ -47,7 +50,7 @@ private:
     void ShowLoading();
     void EndLoading();
     /// Each answer carries the number of its request, so that one that comes after a switch is dropped.
-    std::function<void(const std::vector<LeaderBoardDto>&)> Answer();
+    std::function<void(const std::vector<LeaderBoardDto>&)> LeaderBoardDtoHandler();
     Ref<SceneNode> AddRow(const LeaderBoardDto& entry, const UserRankDto& totals, bool isPlayer);
 
     Template listItemPrefab;
@@ -63,6 +66,8 @@ private:
     Ref<AnalyticToggle> defaultToggle;
     std::vector<Ref<AnalyticToggle>> allToggles;
     Ref<SceneNode> loadingSprite;
+    Ref<ScrollView> ScrollEventTrigger;
+    Vec2 _scrolledTo;
     Ref<LeaderBoardDetailer> leaderBoardAccordion;
     LeaderBoardType _currentType = LeaderBoardType::Null;
     Ref<AnalyticToggle> _global, _country, _friends;
