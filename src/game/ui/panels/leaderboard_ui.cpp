@@ -112,7 +112,10 @@ void LeaderboardUI::ClearRows() {
     leaderBoardAccordion = nullptr;
 }
 
-void LeaderboardUI::AddSocialLoginInvitation() { Instantiate(facebookLogin, listArea)->SetSiblingIndex(0); }
+void LeaderboardUI::AddSocialLoginInvitation() {
+    _invitation = Instantiate(facebookLogin, listArea);
+    _invitation->SetSiblingIndex(0);
+}
 
 void LeaderboardUI::OnSwitchToGlobal(bool val) {
     if (!val || _currentType == LeaderBoardType::Global) return;
@@ -223,7 +226,7 @@ void LeaderboardUI::GetDataFromBackend(const std::vector<LeaderBoardDto>& lb) {
                                   .TotalKill = profile->statTotalKills,
                                   .TotalStars = profile->statTotalStars};
             playerRow = AddRow(entry, own, true);
-            playerRow->SetSiblingIndex(HasSocialAccount() ? 0 : 1);
+            playerRow->SetSiblingIndex(_invitation ? 1 : 0);
             if (const auto background = playerRow->Get<Image>()) background->SetColor(selfBackground);
             SetRankIcon(playerRow, ranks->CurrentRankedImage());
             if (const auto image = FindInAllChildren(playerRow, "PlayerImage")) playerImage = image->Get<Image>();

@@ -69,6 +69,7 @@ private:
     Ref<ScrollView> ScrollEventTrigger;
     Vec2 _scrolledTo;
     Ref<LeaderBoardDetailer> leaderBoardAccordion;
+    Ref<SceneNode> _invitation;
     LeaderBoardType _currentType = LeaderBoardType::Null;
     Ref<AnalyticToggle> _global, _country, _friends;
     Ref<AnalyticToggle> offToggle;
