@@ -59,4 +59,21 @@ TEST_F(SharedBackendTest, TwoPlayersSeeEachOtherOnTheBoards) {
               "");
 }
 
+TEST_F(SharedBackendTest, ASocialSignInOnASecondFolderOffersBothGamesAndRestoresTheChosenOne) {
+    const TemporaryFolder first, second;
+    const std::string signIn =
+        "tap MenuButton\nwait 1.1\ntap AccountEntry\nwait scene AccountLogin\n"
+        "wait tap FacebookButton\ntap FacebookButton\n";
+    EXPECT_EQ(Play(first, "veteran\nset GameManager.gameData.topBarData.coins 4321\ncall GameManager.SaveGameData\n" +
+                              signIn + "wait scene MainSceneNew\n"),
+              "");
+    EXPECT_EQ(
+        Play(second, "veteran\n" + signIn +
+                         "wait text \"A saved game was found\"\ntap LoadButton\nwait scene MainSceneNew\n"
+                         "expect GameManager.gameData.topBarData.coins == 4321\nrestart\nwait scene MainSceneNew\n"
+                         "expect GameManager.gameData.topBarData.coins == 4321\n"
+                         "expect SaveProgressButton:active == false\n"),
+        "");
+}
+
 }  // namespace
