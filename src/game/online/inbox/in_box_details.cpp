@@ -93,9 +93,9 @@ void InBoxDetails::UpdateButton() {
 void InBoxDetails::ClaimMessage() {
     if (currentMessage.isClaimed) return;
     // Marked and saved first, so that a failing code or a kill can never let the rewards be taken twice.
-    InBoxManager::Instance()->ClaimMessage(currentMessage);
+    const bool claimedNow = InBoxManager::Instance()->ClaimMessage(currentMessage);
     currentMessage.isClaimed = true;
-    ClaimRewards();
+    if (claimedNow) ClaimRewards();
     UpdateButton();
     UpdateRewardItems();
 }

@@ -153,13 +153,14 @@ void InBoxManager::ReadMessage(const Message& message) {
     SendStatus({message.id, ActionType::Read}, "Inbox: Synced read with server", "Inbox: Failed sync read with server");
 }
 
-void InBoxManager::ClaimMessage(const Message& message) {
-    if (message.isClaimed) return;
+bool InBoxManager::ClaimMessage(const Message& message) {
+    if (message.isClaimed) return false;
     Message* kept = Find(message.id);
-    if (kept && kept->isClaimed) return;
+    if (kept && kept->isClaimed) return false;
     if (kept) kept->isClaimed = true;
     SendStatus({message.id, ActionType::Claim}, "Inbox: Synced claim with server",
                "Inbox: Failed sync claim with server");
+    return true;
 }
 
 void InBoxManager::DeleteMessage(const Message& message) {

@@ -41,7 +41,8 @@ public:
     /// Sends the waiting changes, then loads the messages.
     void FetchMessages() { SendCachedInboxActions(); }
     void ReadMessage(const Message& message);
-    void ClaimMessage(const Message& message);
+    /// False when the message was claimed already, so that its rewards are never granted twice.
+    bool ClaimMessage(const Message& message);
     void DeleteMessage(const Message& message);
     void SaveInbox();
 
@@ -54,6 +55,9 @@ public:
     bool IsReady = false;
     bool useTestNotification = false;
     std::vector<Message> testMessages;
+
+    /// The kept copy, which knows of every change; null for a message that is no longer listed.
+    const Message* Current(const std::string& id) { return Find(id); }
 
 private:
     Message* Find(const std::string& id);

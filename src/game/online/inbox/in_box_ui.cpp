@@ -42,10 +42,13 @@ void InBoxUI::ClearAllMessageItems() {
 
 void InBoxUI::ShowMessage(const Inbox::Message& message) {
     UnSelectAllMessageItems();
-    InBoxManager::Instance()->ReadMessage(message);
-    Inbox::Message read = message;
-    read.isRead = true;
-    detailsPanel->UpdateDetails(read);
+    const Ref<InBoxManager> manager = InBoxManager::Instance();
+    manager->ReadMessage(message);
+    // A row keeps the message as it was listed; the manager's copy knows of a claim made since.
+    const Inbox::Message* current = manager->Current(message.id);
+    Inbox::Message shown = current ? *current : message;
+    shown.isRead = true;
+    detailsPanel->UpdateDetails(shown);
 }
 
 void InBoxUI::UpdateDrawer(const Inbox::Message& message) { detailsPanel->UpdateDetails(message); }
