@@ -32,6 +32,12 @@ TEST(RewardCodeTest, ReadsEachKindAndNamesWhatIsWrongWithTheRest) {
     EXPECT_TRUE(Inbox::SplitRewardText("").empty());
     EXPECT_EQ(Inbox::SplitRewardText("coin*500,gem*20"), (std::vector<std::string>{"coin*500", "gem*20"}));
     EXPECT_EQ(Inbox::SplitRewardText(","), (std::vector<std::string>{"", ""}));
+
+    // A message without rewards, whose text is null or empty, shows the delete button at once.
+    NotificationDto dto;
+    EXPECT_TRUE(Inbox::Message(dto).reward.empty());
+    dto.Reward = "";
+    EXPECT_TRUE(Inbox::Message(dto).reward.empty());
 }
 
 class InboxTest : public GameTest {

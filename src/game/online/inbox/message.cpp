@@ -27,7 +27,7 @@ Message::Message(const NotificationDto& dto)
       description(dto.Description),
       date(dto.CreationTime.ToLocal().Format("dd/MM/yyyy")),
       from(dto.From),
-      reward(SplitRewardText(dto.Reward)),
+      reward(SplitRewardText(dto.Reward.value_or(""))),
       isRead(dto.IsRead),
       isClaimed(dto.IsClaimed) {}
 

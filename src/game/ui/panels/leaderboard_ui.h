@@ -11,9 +11,8 @@ class LeaderBoardDetailer;
 class Picture;
 class ScrollView;
 
-/// The tabs of the rankings page.
+/// The boards of the rankings page.
 struct LeaderBoardData {
-    DECLARE_RECORD(LeaderBoardData);
     enum class LeaderBoardType { Null, Global, Country, Friends };
 };
 
