@@ -7,6 +7,7 @@
 #include "game/online/http/http_utils.h"
 #include "game/online/services/user_state_service.h"
 #include "game/progression/levels/level_progress_manager.h"
+#include "game/progression/ranks/ranked.h"
 #include "game/ui/loadout/loadout.h"
 #include "platform/storage/preferences.h"
 #include "platform/surroundings.h"
@@ -80,6 +81,57 @@ TEST_F(AccountLoginTest, AnUnreadableCloudCopyIsPassedOver) {
     BecomeAnotherGuest();
     SignInWith("FacebookButton");
     EXPECT_TRUE(WasLogged("Cloud Save Data Load Error: "));
+}
+
+/// The account keeps a game of 321 coins; a second device has one of 999 and meets the account's choice.
+class CloudChoiceTest : public AccountLoginTest {
+protected:
+    void MeetTheChoice() {
+        SaveCoins(321);
+        SignInWith("FacebookButton");
+        BecomeAnotherGuest();
+        LoadGameScene();
+        SaveCoins(999);
+        OpenAccountScreen();
+        Press("FacebookButton");
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes::FindNode("LoadButton")); }, 2));
+        ASSERT_TRUE(On<Button>("LoadButton")->IsUsable());
+        EXPECT_EQ(On<Text>("AccountLevel")->text, "Level: " + std::to_string(RankLevel()));
+    }
+    static int32_t RankLevel() { return Save().rankedSaveData->rankedSaveState->_levelNo; }
+    int32_t CloudCoins() {
+        int32_t coins = -1;
+        UserStateService::Instance()->GetUserState(WholeRun(), [&](const UserStateDto& copy) {
+            coins = SaveManager::DeserializeGameData(copy.state)->topBarData->coins;
+        });
+        Wait(0.2);
+        return coins;
+    }
+    void ExpectSignedInWithTheAccount() {
+        ASSERT_TRUE(WaitForScene(GameManager::MainSceneName()));
+        Wait(1);
+        EXPECT_EQ(StoredSignUpType(), SignUpType::Facebook);
+        EXPECT_TRUE(HttpUtils::HasToken());
+    }
+};
+
+TEST_F(CloudChoiceTest, LoadingTheAccountsGameRestoresItAndStillFinishesTheSignIn) {
+    MeetTheChoice();
+    const std::string guestToken = HttpUtils::GetToken();
+    On<Button>("LoadButton")->Click();
+    EXPECT_FALSE(On<Button>("KeepButton")->IsUsable());
+    ExpectSignedInWithTheAccount();
+    EXPECT_NE(HttpUtils::GetToken(), guestToken);
+    EXPECT_EQ(Save().topBarData->coins, 321);
+}
+
+TEST_F(CloudChoiceTest, KeepingThisDevicesGameReplacesTheAccountsCopy) {
+    MeetTheChoice();
+    On<Button>("KeepButton")->Click();
+    EXPECT_FALSE(On<Button>("LoadButton")->IsUsable());
+    Wait(1);
+    EXPECT_EQ(StoredSignUpType(), SignUpType::Facebook);
+    EXPECT_EQ(CloudCoins(), 999);
 }
 
 TEST_F(AccountLoginTest, EveryDeadEndReopensTheButtons) {

@@ -9,6 +9,7 @@
 #include "game/online/services/user_state_service.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/ui/framework/popup_manager.h"
+#include "game/ui/loot/cloud_data.h"
 #include "platform/services/analytics.h"
 #include "platform/services/apple_sign_in.h"
 #include "platform/services/crash_reports.h"
@@ -209,6 +210,9 @@ void AccountLogin::OfferChoice(const std::string& cloudState) {
 
 void AccountLogin::ProcessExistingSocialData(const std::shared_ptr<UI::GameData>& cloudData) {
     if (!cloudData) return SocialAction();
+    // The popup names the kind of account that found the saved game.
+    using UI::MainScreen::Popups::CloudData;
+    if (const auto popup = Scenes::Find<CloudData>(Inactive::Include)) popup->SocialLoginType = _socialLoginType;
     PopupManager::Instance()->OpenCloudLoadPopup(cloudData, GameManager::Instance()->gameData,
                                                  OwnedBy(this, [this] { SocialAction(); }),
                                                  OwnedBy(this, [this] { SelectedCurrentData(); }));

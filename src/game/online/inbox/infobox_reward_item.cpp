@@ -1,5 +1,6 @@
 #include "game/online/inbox/infobox_reward_item.h"
 
+#include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -12,11 +13,12 @@ DEFINE_TYPE(InfoboxRewardItem) {
     FIELD(claimedRewardColor);
 }
 
-void InfoboxRewardItem::Initialize(const std::shared_ptr<Picture>& image, const std::string& rewardText, bool isClaimed,
+void InfoboxRewardItem::Initialize(std::shared_ptr<Picture> image, const std::string& rewardText, bool isClaimed,
                                    float sizeMultiplier) {
     Node()->SetLocalScale(Node()->LocalScale() * sizeMultiplier);
-    countText->SetText(rewardText);
-    rewardImage->picture = image;
+    countText->text = rewardText;
+    rewardImage->picture = std::move(image);
+    rewardImage->Node()->SetActive(static_cast<bool>(rewardImage->picture));
     ClaimColorChange(isClaimed);
 }
 

@@ -7,16 +7,15 @@ class Image;
 class Picture;
 class Text;
 
-/// One reward of a message or a prize tier: a picture and its amount.
+/// One reward of a message or a prize tier, greyed once it is claimed.
 class InfoboxRewardItem : public Component {
     DECLARE_TYPE(InfoboxRewardItem, Component);
 
 public:
-    void Initialize(const std::shared_ptr<Picture>& image, const std::string& rewardText, bool isClaimed,
+    void Initialize(std::shared_ptr<Picture> image, const std::string& rewardText, bool isClaimed,
                     float sizeMultiplier);
     void ClaimColorChange(bool isClaimed);
 
-private:
     Ref<Image> border;
     Ref<Image> background;
     Ref<Image> rewardImage;

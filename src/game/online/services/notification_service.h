@@ -19,7 +19,7 @@ struct NotificationDto {
     bool IsClaimed = false;
     std::string SubTitle;
     std::string From;
-    std::string Reward;
+    std::optional<std::string> Reward;
     DateTime CreationTime;
 };
 

@@ -1,11 +1,30 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "platform/services/share_sheet.h"
 
-/// Invites friends through the device's share sheet.
+class Picture;
+
+/// Invites friends through the device's share sheet with a link that the backend makes.
 class SocialShare : public AutoCleanupSingleton<SocialShare> {
     DECLARE_TYPE(SocialShare, AutoCleanupSingleton<SocialShare>);
 
 public:
-    void InitateSharing() {}
+    using ShareResult = platform::ShareSheet::Result;
+
+    void InitateSharing();
+    void GiveShareReward(ShareResult result, const std::string& target);
+    void InviteSuccesful(const std::string& target) { CountShare(target); }
+    void InviteFailed(const std::string& target) { CountShare(target); }
+    void LinkTest();
+
+    std::shared_ptr<Picture> ashfallLogo;
+    std::string shareDefaultText;
+
+private:
+    static void CountShare(const std::string& target);
+
+    /// The address that a share link's token ends.
+    std::string _TokenLink;
+    std::function<void(ShareResult, const std::string&)> ShareResultCallback;
 };

@@ -12,7 +12,7 @@
 #include "game/economy/items/chest.h"
 #include "game/economy/lives/lives_manager.h"
 #include "game/economy/unlocks/unlock_manager.h"
-#include "game/online/social/support_error_text.h"
+#include "game/online/support/support_error_text.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/error_popup.h"

@@ -250,10 +250,15 @@ void UIDataMediator::GrantItem(const std::shared_ptr<Game::Inventory::Item>& ite
     InvokeDataChanged();
 }
 
-void UIDataMediator::GetLeaderBoardData(Owner owner, LeaderBoardHandler callback) {
-    LeaderBoardService::Instance()->CurrentLeaderBoard(owner, std::move(callback));
+void UIDataMediator::GetLeaderBoardData(Owner owner, LeaderBoardHandler callback, std::function<void()> failed) {
+    LeaderBoardService::Instance()->CurrentLeaderBoard(owner, std::move(callback), [failed](const auto&) {
+        if (failed) failed();
+    });
 }
 
-void UIDataMediator::GetCurrentLeaderBoardByCountry(Owner owner, LeaderBoardHandler callback) {
-    LeaderBoardService::Instance()->GetCurrentLeaderBoardByCountry(owner, std::move(callback));
+void UIDataMediator::GetCurrentLeaderBoardByCountry(Owner owner, LeaderBoardHandler callback,
+                                                    std::function<void()> failed) {
+    LeaderBoardService::Instance()->GetCurrentLeaderBoardByCountry(owner, std::move(callback), [failed](const auto&) {
+        if (failed) failed();
+    });
 }

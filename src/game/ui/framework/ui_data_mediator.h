@@ -70,8 +70,9 @@ public:
     /// Grants the objective's reward and retires it.
     void CollectObjectiveReward(std::shared_ptr<Game::Objectives::Objective> objective);
     /// When the backend fails, the callback is never called.
-    void GetLeaderBoardData(Owner owner, LeaderBoardHandler callback);
-    void GetCurrentLeaderBoardByCountry(Owner owner, LeaderBoardHandler callback);
+    /// `failed` runs when the backend gives no board.
+    void GetLeaderBoardData(Owner owner, LeaderBoardHandler callback, std::function<void()> failed = {});
+    void GetCurrentLeaderBoardByCountry(Owner owner, LeaderBoardHandler callback, std::function<void()> failed = {});
 
 private:
     void OnCreate() override { BecomeInstance(); }

@@ -1,4 +1,4 @@
-#include "game/online/social/support_error_text.h"
+#include "game/online/support/support_error_text.h"
 
 #include "engine/ui/text.h"
 #include "game/ui/framework/popup_manager.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Opens the game's store page and the operator's page on the social network.
+class UrlButtons : public Component {
+    DECLARE_TYPE(UrlButtons, Component);
+
+public:
+    void RateButtonClick();
+    void UpdateGameButtonClick();
+    void UpdateLikeButtonClick();
+};
