@@ -34,6 +34,8 @@ void BeachTutorialController::OnCreate() {
 void BeachTutorialController::SkipEntranceCinematic() {
     Managers::StatisticsManager::Instance()->SetInteger("SkipCutScene", 1);
     DialogueSystem::DialogueManager::Instance()->EndDialogue();
+    // Its last moment hands the view back and puts its own camera away.
+    pd->Seek(pd->Duration());
     pd->Stop();
     const auto cameras = CameraManager::Instance();
     cameras->SwapCamera(mainCamera);
