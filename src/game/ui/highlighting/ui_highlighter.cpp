@@ -10,26 +10,21 @@ namespace {
 
 /// A copy shows the control and takes the tap; whatever else the original does stays with the original.
 bool IsPartOfTheLook(Component* component) {
-    return Cast<UiRect>(component) || Cast<Graphic>(component) || Cast<Button>(component) ||
-           Cast<LayoutGroup>(component) || Cast<SizeFitter>(component) || Cast<CanvasGroup>(component) ||
-           Cast<Mask>(component);
+    return Cast<UiRect>(component) || Cast<Graphic>(component) || Cast<LayoutGroup>(component) ||
+           Cast<SizeFitter>(component) || Cast<CanvasGroup>(component) || Cast<Mask>(component);
 }
 
+/// A button of the game's own kind would do its work on a tap, so the copy gets a plain one.
 void StripToTheLook(Ref<SceneNode> node) {
+    bool hadButton = false;
     for (int32_t i = 0; i < node->ComponentCount(); ++i) {
         const Ref<Component> component = node->ComponentAt(i);
-        if (!IsPartOfTheLook(component.Get())) component->Destroy();
+        if (IsPartOfTheLook(component.Get())) continue;
+        hadButton = hadButton || Cast<Button>(component.Get());
+        component->Destroy();
     }
+    if (hadButton) node->Add<Button>()->wiredInCode = true;
     for (const Ref<SceneNode>& child : node->Children()) StripToTheLook(child);
-}
-
-void SilenceButtons(Ref<SceneNode> copy) {
-    for (const Ref<Button>& button : copy->GetAllInChildren<Button>(Inactive::Include)) {
-        button->onClick.SetMuted(true);
-        button->onDown.SetMuted(true);
-        button->onUp.SetMuted(true);
-        button->key.clear();
-    }
 }
 
 /// The copy keeps the size that the original has on screen, wherever its parent is.
@@ -95,7 +90,6 @@ Ref<SceneNode> UIHighlighter::MakeCopy(Ref<SceneNode> source) {
     const Ref<SceneNode> copy = Instantiate(Template(source), staging);
     copy->SetActive(true);
     StripToTheLook(copy);
-    SilenceButtons(copy);
     return copy;
 }
 
