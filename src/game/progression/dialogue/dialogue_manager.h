@@ -25,6 +25,8 @@ public:
     bool CheckDialogueEnd();
     void EndDialogue();
 
+    int32_t CurrentDialogueIndex() const { return _curDialogueIndex; }
+
     bool IsDialoguePlaying = false;
     /// The button that goes on to the next line; it registers itself.
     Ref<SceneNode> skipButton;
