@@ -69,7 +69,6 @@ void TutorialController::OnCreate() {
 void TutorialController::OnStart() {
     pc = Player::PlayerController::Instance();
     TutComs = {moveAround, haventShoot, haventZoomed, haventReloaded, clickPowerUp};
-    if (const auto cameras = CameraManager::Instance()) startLook = cameras->CurrentLookDirection;
 }
 
 void TutorialController::OnFrame() {
@@ -86,13 +85,9 @@ void TutorialController::OnFrame() {
 
 void TutorialController::NoteWhatThePlayerDid() {
     if (!pc || isHintShown) return;
-    if (const auto cameras = CameraManager::Instance(); cameras && startLook != Vec3()) {
-        if (Dot(cameras->CurrentLookDirection.Normalized(), startLook.Normalized()) < LookedAroundCosine) {
-            SetMoveAround(true);
-        }
-    } else if (const auto first = CameraManager::Instance()) {
-        startLook = first->CurrentLookDirection;
-    }
+    const Vec3 look = CameraManager::Instance()->CurrentLookDirection.Normalized();
+    if (startLook == Vec3()) startLook = look;
+    if (Dot(look, startLook) < LookedAroundCosine) SetMoveAround(true);
     if (pc->IsTriggerBeingPulled) SetDidShoot(true);
     if (pc->Magnification() > 1) SetDidZoom(true);
     if (const auto weapon = pc->CurrentWeaponComponent(); weapon && weapon->IsReloading()) SetDidReload(true);
