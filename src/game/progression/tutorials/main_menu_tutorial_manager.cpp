@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/player/weapons/weapon_item.h"
 #include "game/core/game_manager.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/states/menu_state.h"
 #include "game/economy/unlocks/unlock_manager.h"
 #include "game/economy/unlocks/weapon_unlock_upgrade_state.h"
@@ -172,8 +173,10 @@ void MainMenuTutorialManager::SetTutorialCompleted(int32_t tutorialPart) {
     } else {
         return;
     }
-    // Stopped dead before the next save, the player would be led through this part again.
+    // Stopped dead before the next save, the player would be led through this part again; the stamped save waits for
+    // the server, so the record is written at once as well.
     progress->SaveLevelState();
+    Managers::SaveManager::SaveGameData(Managers::SaveManager::SaveMode::Instant);
 }
 
 void MainMenuTutorialManager::OpenHiddenMissionBridgeDetails() {

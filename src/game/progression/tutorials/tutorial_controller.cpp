@@ -3,6 +3,7 @@
 #include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/player_controller.h"
+#include "game/core/save/save_manager.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
@@ -202,6 +203,8 @@ void TutorialController::CompleteBridgeTutorial() {
     if (const auto tutorial = Instance()) tutorial->doTutorial = false;
     Game::Levels::LevelProgressManager::Instance()->bridgeTutorialCompleted = true;
     Game::Levels::LevelProgressManager::Instance()->SaveLevelState();
+    // Stopped dead on the result screen, the player would otherwise be sent to the bridge again.
+    Managers::SaveManager::SaveGameData(Managers::SaveManager::SaveMode::Instant);
     Log::Info("MBrdigeCompleted");
     Managers::EventManager::Instance()->InvokeCompletedBridgeTutorial();
     Managers::EventManager::Instance()->InvokeTutorialBeginEvent();
