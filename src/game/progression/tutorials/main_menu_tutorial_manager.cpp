@@ -99,6 +99,7 @@ void MainMenuTutorialManager::StartTutorialPart1() {
         Tween::To(AlphaOf(tutorialWhiteTransition), 0, WhiteFadeSeconds).TiedTo(this);
     }
     _tutorialPart = 1;
+    _curTutorialSteps = &mainMenuTutPart1;
     DialogueManager::Instance()->StartDialogue(part1DialougeData);
     ExecuteCurrentTutorialStep();
     Managers::StatisticsManager::Instance()->SetInteger("MainMenuSkipTutorial", 1);
@@ -107,14 +108,14 @@ void MainMenuTutorialManager::StartTutorialPart1() {
 void MainMenuTutorialManager::StartTutorialPart2() {
     EventManager::Instance()->InvokeBeginMainMenuTutorial2();
     _tutorialPart = 2;
+    _curTutorialSteps = &mainMenuTutPart2;
     DialogueManager::Instance()->StartDialogue(part2DialougeData);
     ExecuteCurrentTutorialStep();
 }
 
 MainMenuTutorialManager::TutorialStep* MainMenuTutorialManager::CurrentStep() {
-    std::vector<TutorialStep>& steps = Steps();
-    if (_tutStepIndex < 0 || _tutStepIndex >= Count(steps)) return nullptr;
-    return &steps.at(static_cast<size_t>(_tutStepIndex));
+    if (_tutStepIndex < 0 || _tutStepIndex >= Count(*_curTutorialSteps)) return nullptr;
+    return &_curTutorialSteps->at(static_cast<size_t>(_tutStepIndex));
 }
 
 void MainMenuTutorialManager::ExecuteCurrentTutorialStep() {
@@ -145,7 +146,7 @@ void MainMenuTutorialManager::NextStepWithDialogueSkip() {
 
 void MainMenuTutorialManager::MoveOn() {
     ++_tutStepIndex;
-    if (_tutStepIndex == Count(Steps())) return SetTutorialCompleted(_tutorialPart);
+    if (_tutStepIndex == Count(*_curTutorialSteps)) return SetTutorialCompleted(_tutorialPart);
     ExecuteCurrentTutorialStep();
 }
 

@@ -49,7 +49,6 @@ public:
 
 private:
     void OnCreate() override;
-    std::vector<TutorialStep>& Steps() { return _tutorialPart == 2 ? mainMenuTutPart2 : mainMenuTutPart1; }
     TutorialStep* CurrentStep();
     void MoveOn();
 
@@ -62,6 +61,8 @@ private:
 
     bool _isTutorialPart1Completed = false;
     bool _isTutorialPart2Completed = false;
+    /// The part that runs: one of the two lists above.
+    std::vector<TutorialStep>* _curTutorialSteps = &mainMenuTutPart1;
     int32_t _tutStepIndex = 0;
     int32_t _tutorialPart = 0;
 };
