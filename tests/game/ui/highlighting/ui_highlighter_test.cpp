@@ -58,7 +58,8 @@ TEST_F(UIHighlighterTest, EachTapRunsTheStepOnceAndTheOriginalDoesNothing) {
 }
 
 TEST_F(UIHighlighterTest, TheTapThatClosesStillRunsItsAction) {
-    UIHighlighter::Instance()->HighlightObject(Scenes::FindNode("Play"), true, [this] { ++taps; }, 0);
+    UIHighlighter::Instance()->HighlightObject(
+        Scenes::FindNode("Play"), true, [this] { ++taps; }, 0);
     Step(3);
     PlayCopy()->Click();
     Step();
