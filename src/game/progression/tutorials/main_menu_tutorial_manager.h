@@ -22,7 +22,7 @@ public:
         Ref<SceneNode> cutOutCenter;
         std::vector<Ref<SceneNode>> objectsToHighlight;
         std::vector<Ref<SceneNode>> objectsToActivate;
-        bool closeHighlights = true;
+        bool closeHighlights = false;
         bool advanceDialogue = false;
         /// Completed by the "next" button, else by tapping a highlighted object.
         bool activateNextTutorialButton = false;
