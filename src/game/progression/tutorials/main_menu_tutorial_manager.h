@@ -44,8 +44,6 @@ public:
 
     bool IsPart1Completed() const { return _isTutorialPart1Completed; }
     bool IsPart2Completed() const { return _isTutorialPart2Completed; }
-    /// A part has begun in this visit of the menu.
-    bool IsRunning() const { return _tutorialPart != 0; }
 
 private:
     void OnCreate() override;
