@@ -2,16 +2,84 @@
 
 #include "engine/scene/component.h"
 
-/// Leads the player through the first battle, hint by hint.
+namespace Player {
+class PlayerController;
+}
+
+/// Leads the player through a first battle, hint by hint: each slows the world and waits for a tap on what it shows.
 class TutorialController : public Component, public HasInstance<TutorialController> {
     DECLARE_TYPE(TutorialController, Component);
 
 public:
-    void UsedPowerup() {}
-    void SetDidClickPowerup(bool /*value*/) {}
+    /// One hint.
+    struct TutorialCommand {
+        DECLARE_RECORD(TutorialCommand);
 
+        TutorialCommand Skip(bool isSkip) const;
+
+        bool cutoutEnabled = false;
+        Ref<SceneNode> cutoutCenter;
+        Vec2 cutoutScale{1, 1};
+        std::vector<Ref<SceneNode>> enableObjects;
+        std::vector<Ref<SceneNode>> highlightObjects;
+        Binding<> executeEvent;
+        /// Seconds after the hint before it.
+        float time = 0;
+        /// The player already did what it asks.
+        bool skip = false;
+    };
+    /// The hints in the order that they come.
+    enum Hint { MoveAroundHint, ShootHint, ZoomHint, ReloadHint, PowerUpHint, HintCount };
+
+    bool MoveAround() const { return HintAt(MoveAroundHint).skip; }
+    void SetMoveAround(bool value) { SetSkip(MoveAroundHint, value); }
+    bool DidShoot() const { return HintAt(ShootHint).skip; }
+    void SetDidShoot(bool value) { SetSkip(ShootHint, value); }
+    bool DidZoom() const { return HintAt(ZoomHint).skip; }
+    void SetDidZoom(bool value) { SetSkip(ZoomHint, value); }
+    bool DidReload() const { return HintAt(ReloadHint).skip; }
+    void SetDidReload(bool value) { SetSkip(ReloadHint, value); }
+    bool DidClickPowerup() const { return HintAt(PowerUpHint).skip; }
+    void SetDidClickPowerup(bool value) { SetSkip(PowerUpHint, value); }
+
+    void ExecuteTutCom(TutorialCommand tutCom);
+    void RevertLastTutCom();
+    void UsedPowerup();
+    void PauseTime();
+    void ContinueTime();
+    void LockWeapon();
+    void UnlockWeapon();
+    void Shoot();
+    void StopShoot();
+    void Zoom();
+    void Reload();
+    void OpenHelp();
+    void DisableTutorials();
+    void SetTimeRemainingToNextTutCom(float timeRemaining);
+    void SetMBridgeCompleted();
+    /// What the stage-clear screen of the bridge does, with or without a controller in the scene.
+    static void CompleteBridgeTutorial();
+
+    bool doTutorial = true;
     bool CountingPaused = false;
+    float counter = 0;
+    int32_t curTutComIndex = 0;
+    std::vector<TutorialCommand> TutComs;
 
 private:
-    void OnCreate() override { BecomeInstance(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    /// Hints that the player made needless by doing their action first.
+    void NoteWhatThePlayerDid();
+    const TutorialCommand& HintAt(int32_t index) const;
+    void SetSkip(int32_t index, bool value);
+
+    float helpTime = 0;
+    TutorialCommand moveAround, haventShoot, haventZoomed, haventReloaded, clickPowerUp;
+    Ref<Player::PlayerController> pc;
+    Ref<SceneNode> blackUnderlay;
+    /// Set from a hint's showing to its tap, so that only that tap resumes the world.
+    bool isHintShown = false;
+    Vec3 startLook;
 };

@@ -30,6 +30,7 @@ DEFINE_TYPE(GoalManager) {
     FIELD(goalTypeOfLevel);
     FIELD(survivalTimeInSeconds);
     FIELD(checkWinAfterTimeOut);
+    FIELD(onTimeOut);
     FIELD(startValue);
     FIELD(valueGoals).RunTime();
     FIELD(_timeLeft).RunTime();
@@ -133,6 +134,10 @@ Routine GoalManager::Countdown() {
         co_await Seconds(1);
         SetTimeLeft(_timeLeft - 1);
         if (_timeLeft <= 1 && checkWinAfterTimeOut && goalTypeOfLevel != LevelGoalType::TimedBoss) co_return CheckWin();
+        if (_timeLeft <= 1 && !checkWinAfterTimeOut && goalTypeOfLevel == LevelGoalType::Survive) {
+            onTimeOut.Raise();
+            co_return;
+        }
     } while (IsPlayerAlive());
 }
 

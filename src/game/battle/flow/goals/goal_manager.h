@@ -41,6 +41,8 @@ public:
     void CheckWin();
 
     Binding<> onAllGoalsCompleted;
+    /// When the countdown ends on a level that it does not win.
+    Binding<> onTimeOut;
 
 private:
     void OnCreate() override;

@@ -19,6 +19,7 @@
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/progression/timed_events/event_settings.h"
 #include "game/progression/timed_events/event_stats_manager.h"
+#include "game/progression/tutorials/tutorial_controller.h"
 
 namespace UI {
 namespace {
@@ -48,21 +49,19 @@ void PostScore(int32_t level) {
     EventManager::Instance()->InvokePostScore(XpManager::Instance()->TotalXp, level, GameManager::GetUserName());
 }
 
-void CompleteBridgeTutorial() {
-    StatisticsManager::Instance()->SetInteger("SkipTutorial", 1);
-    LevelProgressManager::Instance()->bridgeTutorialCompleted = true;
-    Log::Info("MBrdigeCompleted");
-    EventManager::Instance()->InvokeCompletedBridgeTutorial();
-    EventManager::Instance()->InvokeTutorialBeginEvent();
-}
-
 }  // namespace
 
 void CombatOverPanel::StageClear() {
     const bool isFake = BattleScene::IsFakeLevel();
     CountWin();
     AudioManager::Instance()->PlayOverrideMusic(winMusic);
-    if (Scenes::ActiveName() == "MBridge") CompleteBridgeTutorial();
+    if (Scenes::ActiveName() == "MBridge") {
+        if (const auto tutorial = TutorialController::Instance()) {
+            tutorial->SetMBridgeCompleted();
+        } else {
+            TutorialController::CompleteBridgeTutorial();
+        }
+    }
     WeaponManager::AddSecondaryWeaponEnergy();
     OpenVictory(StageClearPanel);
     Log::Info("Is level fake: {}", isFake);

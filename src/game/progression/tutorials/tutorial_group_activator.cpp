@@ -1,0 +1,118 @@
+#include "engine/animation/tween.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/ui/controls/button.h"
+#include "game/battle/flow/power_up_bar/power_up_button_manager.h"
+#include "game/battle/player/inventory.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
+
+/// A pulsing pointer at the secondary-weapon button or the power-up buttons, until the player has used them once.
+class TutorialGroupActivator : public Component {
+    DECLARE_TYPE(TutorialGroupActivator, Component);
+
+public:
+    enum class TutorialType { SecondaryAmmoTutorial, PowerUpTutorial };
+
+    void SetTutorialGroupOn();
+    void PunchScale();
+    void SetTutorialGroupOff();
+    void Buttonclicked();
+
+private:
+    void OnStart() override;
+    std::string_view UsedKey() const {
+        return tutorialType == TutorialType::PowerUpTutorial ? "HasPowerUpUsed" : "HasSecondaryWeaponUsed";
+    }
+    void ListenTo(const std::vector<Ref<Button>>& buttons);
+
+    TutorialType tutorialType = TutorialType::PowerUpTutorial;
+    Ref<SceneNode> powerUpGroup;
+    Ref<SceneNode> powerUpPanelNew;
+    std::vector<Ref<Button>> releventButtons;
+    std::shared_ptr<SoundClip> tutorialVoice;
+    int32_t openDelay = 40;
+    int32_t closeDelay = 4;
+    float PunchDelay = 1;
+    float punchScale = 0.2f;
+    float punchDuration = 0.4f;
+    bool isSecondaryTutorial = false;
+};
+
+namespace {
+using ButtonManager = PowerUpButtonManager;
+constexpr int32_t PunchVibrato = 10;
+constexpr float PunchElasticity = 1;
+}  // namespace
+
+DEFINE_TYPE(TutorialGroupActivator) {
+    FIELD(tutorialType);
+    FIELD(powerUpGroup).Required();
+    FIELD(powerUpPanelNew);
+    FIELD(releventButtons);
+    FIELD(tutorialVoice);
+    FIELD(openDelay);
+    FIELD(closeDelay);
+    FIELD(PunchDelay);
+    FIELD(punchScale);
+    FIELD(punchDuration);
+    FIELD(isSecondaryTutorial);
+    OPERATION(SetTutorialGroupOn);
+    OPERATION(SetTutorialGroupOff);
+    OPERATION(Buttonclicked);
+}
+
+void TutorialGroupActivator::OnStart() {
+    powerUpGroup->SetActive(false);
+    CallAfter(static_cast<float>(openDelay), &TutorialGroupActivator::SetTutorialGroupOn);
+}
+
+void TutorialGroupActivator::SetTutorialGroupOn() {
+    if (Managers::StatisticsManager::Instance()->GetInteger(UsedKey()) == 1) return;
+    if (tutorialType == TutorialType::PowerUpTutorial) {
+        ButtonManager::Instance()->ShineButtons(ButtonManager::ShineSource::JustShine);
+        if (powerUpPanelNew) releventButtons = powerUpPanelNew->GetAllInChildren<Button>();
+        if (tutorialVoice) AudioManager::Instance()->PlayAudio(tutorialVoice);
+        ListenTo(releventButtons);
+    } else if (!releventButtons.empty()) {
+        ListenTo({releventButtons.front()});
+    }
+    const auto inventory = Valdrake::Game::Inventory::Instance();
+    const bool hasSecondary = inventory && inventory->SecondaryAmmoPerRound != 0;
+    if (!Node()->IsActive() || !(hasSecondary || tutorialType == TutorialType::PowerUpTutorial)) return;
+    powerUpGroup->SetActive(true);
+    CallEvery(PunchDelay, PunchDelay, &TutorialGroupActivator::PunchScale);
+    CallAfter(static_cast<float>(closeDelay), &TutorialGroupActivator::SetTutorialGroupOff);
+}
+
+void TutorialGroupActivator::ListenTo(const std::vector<Ref<Button>>& buttons) {
+    for (const Ref<Button>& button : buttons) {
+        if (button && !button->onClick.IsSubscribed(this, &TutorialGroupActivator::Buttonclicked)) {
+            button->onClick.Subscribe(this, &TutorialGroupActivator::Buttonclicked);
+        }
+    }
+}
+
+void TutorialGroupActivator::PunchScale() {
+    if (!Node()->IsActive()) return;
+    const Vec3 scale = powerUpGroup->LocalScale();
+    Tween::Punch(ScaleOf(powerUpGroup), scale * punchScale, punchDuration, PunchVibrato, PunchElasticity)
+        .OnPhysicsSteps()
+        .TiedTo(this);
+}
+
+void TutorialGroupActivator::SetTutorialGroupOff() {
+    if (!Node()->IsActive()) return;
+    powerUpGroup->SetActive(false);
+    if (tutorialType == TutorialType::PowerUpTutorial) {
+        ButtonManager::Instance()->StopShineButtons(ButtonManager::ShineSource::JustShine);
+    }
+    CancelAllCalls();
+}
+
+void TutorialGroupActivator::Buttonclicked() {
+    Managers::StatisticsManager::Instance()->SetInteger(UsedKey(), 1);
+    for (const Ref<Button>& button : releventButtons) {
+        if (button) button->onClick.Unsubscribe(this);
+    }
+    SetTutorialGroupOff();
+}
