@@ -102,7 +102,7 @@ bool TcpSocket::Connect(const std::string& host, int port, std::chrono::millisec
 void TcpSocket::Send(std::string_view bytes, std::chrono::milliseconds limit) {
     auto outcome =
         state->Begin([&](const State::Done& done) { asio::async_write(state->socket, asio::buffer(bytes), done); });
-    if (!state->EndsWithin(outcome, limit)) throw SocketError("The peer takes no more data");
+    if (!state->EndsWithin(outcome, limit)) throw SendTimeout("The peer takes no more data");
     BytesMoved(outcome.get());
 }
 
