@@ -76,6 +76,7 @@ private:
 };
 
 size_t BytesMoved(const std::pair<asio::error_code, size_t>& outcome) {
+    if (outcome.first == asio::error::operation_aborted) throw SocketClosed(outcome.first.message());
     if (outcome.first && outcome.first != asio::error::eof) throw SocketError(outcome.first.message());
     return outcome.second;
 }

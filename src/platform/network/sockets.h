@@ -13,6 +13,11 @@ struct SocketError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The operation was ended by `Close`, or by a write that outlasted its limit.
+struct SocketClosed : SocketError {
+    using SocketError::SocketError;
+};
+
 /// A write that outlasted its limit; the connection is closed.
 struct SendTimeout : SocketError {
     using SocketError::SocketError;

@@ -78,8 +78,9 @@ void TcpManager::ListenForTcpData() {
             if (!isConnect) return;
             TcpHandleCallback(Packets::TcpPacket(std::move(received)));
         }
+    } catch (const platform::SocketClosed&) {
+        // The game closed the link, or gave up on a write; either way that was reported already.
     } catch (const std::exception& failure) {
-        // Closing the link ends the read too, and that is no fault.
         if (isConnect) Log::Error("Socket exception:101: {}", failure.what());
     }
 }
