@@ -9,6 +9,15 @@ std::string LittleEndian(uint32_t number, size_t size) {
     return bytes;
 }
 
+/// Exactly the bytes that the head holds, whatever the key text, so that the payload always starts where it should.
+std::string KeyBytes(const std::string& key) {
+    std::string bytes = key.substr(0, Packets::SecureKeyBytes);
+    for (char& c : bytes)
+        if (static_cast<uint8_t>(c) >= 0x80) c = '?';
+    bytes.resize(Packets::SecureKeyBytes, '0');
+    return bytes;
+}
+
 }  // namespace
 
 std::string KyrUtils::Combine(std::string_view first, std::string_view second) {
@@ -33,7 +42,7 @@ std::string KyrEventAuth::GetTokenBytes() const { return Packets::ToAscii(Token(
 
 std::string KyrEventAuth::GetSocketSecureKeyBytes() const {
     const std::scoped_lock lock(changing);
-    return Packets::ToAscii(socketSecureKey);
+    return KeyBytes(socketSecureKey);
 }
 
 std::string KyrEventAuth::GetSocketUserIdBytes() const {
@@ -53,7 +62,7 @@ std::string KyrEventAuth::Head(int16_t head) const {
     const std::scoped_lock lock(changing);
     return KyrUtils::Combine(KyrUtils::Combine(LittleEndian(static_cast<uint16_t>(head), Packets::HeadBytes),
                                                LittleEndian(static_cast<uint32_t>(socketUserId), Packets::UserIdBytes)),
-                             Packets::ToAscii(socketSecureKey));
+                             KeyBytes(socketSecureKey));
 }
 
 }  // namespace KyrEvent
