@@ -134,6 +134,7 @@ TEST_F(RealtimeClient, FramesAreWrittenByteForByteAndCarryTheSessionOnceItIsGive
               R"({"SceneName":"MBridge","RemainingTime":0,"SoldierKill":0,"TankKill":2,"HeadShot":0,"AmmoLeft":0,)"
               R"("BoosterUsed":0,"BombUsed":0})");
     EXPECT_TRUE(Eventually([&] { return server.Received() == greeting + paused + session; }));
+    link->CloseThreads();  // before the server goes, which the link would report
 }
 
 TEST_F(RealtimeClient, AServerThatStopsReadingFailsTheLinkInsteadOfHoldingTheGame) {

@@ -28,26 +28,24 @@ std::string KyrUtils::Combine(std::string_view first, std::string_view second) {
 
 void KyrEventAuth::Set(std::string newToken, std::string newKey, int32_t newUserId) {
     const std::scoped_lock lock(changing);
-    token = std::move(newToken);
-    socketSecureKey = std::move(newKey);
-    socketUserId = newUserId;
+    Token = std::move(newToken);
+    SocketSecureKey = std::move(newKey);
+    SocketUserId = newUserId;
 }
 
-std::string KyrEventAuth::Token() const {
+std::string KyrEventAuth::GetTokenBytes() const {
     const std::scoped_lock lock(changing);
-    return token;
+    return Packets::ToAscii(Token);
 }
-
-std::string KyrEventAuth::GetTokenBytes() const { return Packets::ToAscii(Token()); }
 
 std::string KyrEventAuth::GetSocketSecureKeyBytes() const {
     const std::scoped_lock lock(changing);
-    return KeyBytes(socketSecureKey);
+    return KeyBytes(SocketSecureKey);
 }
 
 std::string KyrEventAuth::GetSocketUserIdBytes() const {
     const std::scoped_lock lock(changing);
-    return LittleEndian(static_cast<uint32_t>(socketUserId), Packets::UserIdBytes);
+    return LittleEndian(static_cast<uint32_t>(SocketUserId), Packets::UserIdBytes);
 }
 
 std::string KyrEventAuth::GetBytesExtendTcpHead(Packets::TcpPacketHeads head) const {
@@ -61,8 +59,8 @@ std::string KyrEventAuth::GetBytesExtendUdpHead(Packets::UdpPacketHeads head) co
 std::string KyrEventAuth::Head(int16_t head) const {
     const std::scoped_lock lock(changing);
     return KyrUtils::Combine(KyrUtils::Combine(LittleEndian(static_cast<uint16_t>(head), Packets::HeadBytes),
-                                               LittleEndian(static_cast<uint32_t>(socketUserId), Packets::UserIdBytes)),
-                             KeyBytes(socketSecureKey));
+                                               LittleEndian(static_cast<uint32_t>(SocketUserId), Packets::UserIdBytes)),
+                             KeyBytes(SocketSecureKey));
 }
 
 }  // namespace KyrEvent

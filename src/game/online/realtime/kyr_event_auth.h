@@ -18,7 +18,6 @@ struct KyrUtils {
 class KyrEventAuth {
 public:
     void Set(std::string token, std::string socketSecureKey, int32_t socketUserId);
-    std::string Token() const;
 
     std::string GetTokenBytes() const;
     std::string GetSocketSecureKeyBytes() const;
@@ -30,8 +29,8 @@ private:
     std::string Head(int16_t head) const;
 
     mutable std::mutex changing;
-    std::string token, socketSecureKey;
-    int32_t socketUserId = 0;
+    std::string Token, SocketSecureKey;
+    int32_t SocketUserId = 0;
 };
 
 }  // namespace KyrEvent
