@@ -101,6 +101,8 @@ void TcpManager::CloseConnection() {
         if (std::exchange(closed, true)) return;
     }
     isConnect = false;
+    // Events sent after the game closed the link are dropped quietly, like those of a failed link.
+    isTcpError = true;
     wake.notify_all();
     if (socketConnection) socketConnection->Close();
     if (!threadAlive) Log::Info("Tcp Thread not alive");
