@@ -76,6 +76,23 @@ struct Reports : KyrEvent::Callbacks::IKyrEventCallback {
     std::vector<KyrEventDisconnectDto> disconnects;
 };
 
+/// A component that hears the link; it must hear it on the game's thread.
+class LinkWatcher : public KyrEvent::KyrBehaviourCallbacks {
+    DECLARE_TYPE(LinkWatcher, KyrEvent::KyrBehaviourCallbacks);
+
+public:
+    void OnConnect() override {
+        ++connects;
+        onGameThread = std::this_thread::get_id() == gameThread;
+    }
+
+    int connects = 0;
+    bool onGameThread = false;
+    std::thread::id gameThread = std::this_thread::get_id();
+};
+
+DEFINE_TYPE(LinkWatcher) {}
+
 std::string Frame(int16_t head, int32_t user, const std::string& key, const std::string& payload = "") {
     std::string bytes;
     for (size_t i = 0; i < 2; ++i) bytes += static_cast<char>(static_cast<uint16_t>(head) >> (8 * i));
@@ -135,6 +152,20 @@ TEST_F(RealtimeClient, FramesAreWrittenByteForByteAndCarryTheSessionOnceItIsGive
               R"("BoosterUsed":0,"BombUsed":0})");
     EXPECT_TRUE(Eventually([&] { return server.Received() == greeting + paused + session; }));
     link->CloseThreads();  // before the server goes, which the link would report
+}
+
+TEST_F(RealtimeClient, AComponentHearsTheLinkInTheNextFrameOnTheGamesThread) {
+    EventServer server;
+    const Ref<KyrEvent::KyrEvent> link = Connect(server.port);
+    const Ref<LinkWatcher> watcher = SceneNode::Create("Watcher")->Add<LinkWatcher>();
+    ASSERT_TRUE(Eventually([&] { return server.Received().size() == 38; }));
+    server.Send(Frame(3, 1001, std::string(32, 'k')));
+    ASSERT_TRUE(Eventually([&] { return reports->connects == 1; }));
+    EXPECT_EQ(watcher->connects, 0);
+    Step(2);
+    EXPECT_EQ(watcher->connects, 1);
+    EXPECT_TRUE(watcher->onGameThread);
+    link->CloseThreads();
 }
 
 TEST_F(RealtimeClient, AServerThatStopsReadingFailsTheLinkInsteadOfHoldingTheGame) {
