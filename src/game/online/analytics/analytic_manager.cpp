@@ -13,7 +13,6 @@ namespace Analytics {
 namespace {
 
 namespace Predefined = platform::ProductAnalytics::Predefined;
-using KyrEvent::LogEventParemeterDto;
 
 platform::EventParameters ToProduct(const AnalyticManager::Parameters& parameters) {
     platform::EventParameters product;
