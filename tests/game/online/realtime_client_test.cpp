@@ -168,6 +168,38 @@ TEST_F(RealtimeClient, AComponentHearsTheLinkInTheNextFrameOnTheGamesThread) {
     link->CloseThreads();
 }
 
+TEST_F(RealtimeClient, DatagramsCarryTheSameHead) {
+    const int server = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(server, generic, size) | getsockname(server, generic, &size), 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(server, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const Ref<KyrEvent::KyrEvent> link = KyrEvent::KyrEvent::Instance();
+    link->SetConnectionSetting("", 0, "127.0.0.1", ntohs(address.sin_port), "");
+    ASSERT_TRUE(link->InitializeUdp());
+
+    const auto receive = [server] {
+        std::array<char, 256> datagram{};
+        const ssize_t length = recv(server, datagram.data(), datagram.size(), 0);
+        return std::string(datagram.data(), std::max<ssize_t>(length, 0));
+    };
+    // The socket opens on its own thread, so the first sends may find it not yet open.
+    for (int tries = 0; tries < 100; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        try {
+            link->ConnectionUdpAddr();
+            break;
+        } catch (const std::exception&) {
+        }
+    }
+    EXPECT_EQ(receive(), Frame(1, 1, applicationKey));
+    link->SendSceneEvent("{\"x\":1}");
+    EXPECT_EQ(receive(), Frame(2, 1, applicationKey, "{\"x\":1}"));
+    link->CloseThreads();
+    close(server);
+}
+
 TEST_F(RealtimeClient, AServerThatStopsReadingFailsTheLinkInsteadOfHoldingTheGame) {
     EventServer server(false);
     const Ref<KyrEvent::KyrEvent> link = Connect(server.port);
