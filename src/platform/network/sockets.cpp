@@ -76,6 +76,7 @@ private:
 };
 
 size_t BytesMoved(const std::pair<asio::error_code, size_t>& outcome) {
+    if (outcome.first == asio::error::operation_aborted) throw SocketClosed(outcome.first.message());
     if (outcome.first && outcome.first != asio::error::eof) throw SocketError(outcome.first.message());
     return outcome.second;
 }
@@ -102,7 +103,7 @@ bool TcpSocket::Connect(const std::string& host, int port, std::chrono::millisec
 void TcpSocket::Send(std::string_view bytes, std::chrono::milliseconds limit) {
     auto outcome =
         state->Begin([&](const State::Done& done) { asio::async_write(state->socket, asio::buffer(bytes), done); });
-    if (!state->EndsWithin(outcome, limit)) throw SocketError("The peer takes no more data");
+    if (!state->EndsWithin(outcome, limit)) throw SendTimeout("The peer takes no more data");
     BytesMoved(outcome.get());
 }
 

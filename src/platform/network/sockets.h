@@ -13,6 +13,16 @@ struct SocketError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The operation was ended by `Close`, or by a write that outlasted its limit.
+struct SocketClosed : SocketError {
+    using SocketError::SocketError;
+};
+
+/// A write that outlasted its limit; the connection is closed.
+struct SendTimeout : SocketError {
+    using SocketError::SocketError;
+};
+
 /// A blocking TCP connection for one reading and one writing thread; `Close`, from any thread, wakes both.
 class TcpSocket {
 public:
@@ -21,7 +31,7 @@ public:
 
     /// False when the limit passes first.
     bool Connect(const std::string& host, int port, std::chrono::milliseconds limit);
-    /// Writes all the bytes; when the limit passes first it closes the connection and throws.
+    /// Writes all the bytes; when the limit passes first it closes the connection and throws SendTimeout.
     void Send(std::string_view bytes, std::chrono::milliseconds limit);
     /// The bytes of one read; empty once the peer has closed.
     std::string Receive(size_t maxBytes);

@@ -25,6 +25,8 @@ public:
     /// Sets the time scale to 1, or to 0 while the battle's pause panel shows.
     static void RestoreTimeScale();
     Ref<SceneNode> ActivePopup() const { return activePopup; }
+    /// Whether this scene has a popup of that name.
+    bool HasPopup(std::string_view name) const { return static_cast<bool>(Node()->FindDescendant(name)); }
 
     /// The busy overlay, which is never the active popup.
     void OpenLoadingPanel();
