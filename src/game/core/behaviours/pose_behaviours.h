@@ -28,5 +28,8 @@ class RotateAroundTransform : public Component {
 class LookAtGlobalDown : public Component {
     DECLARE_TYPE(LookAtGlobalDown, Component);
 
-    void OnFrame() override { Node()->SetWorldRotation(Rotation::Identity); }
+    /// Only the tilt is taken away: the node keeps its heading.
+    void OnFrame() override {
+        Node()->SetWorldRotation(Rotation::FromTo(Node()->Up(), Vec3::Up) * Node()->WorldRotation());
+    }
 };

@@ -3,6 +3,7 @@
 #include "game/battle/units/allies/allied_controller.h"
 #include "game/battle/units/allies/nav_ally_controller.h"
 #include "game/battle/units/allies/nav_cosmetic_ally.h"
+#include "game/battle/units/regions/nav_ally_singleton.h"
 #include "game/battle/units/spawning/cosmetic_soldier_manager.h"
 
 using Allies = BattlefieldTest;
@@ -72,4 +73,16 @@ TEST_F(Allies, AReserveRunsUpBecomesATargetAndFreesHisPostWhenHeDies) {
     EXPECT_FALSE(Scenes::Find<AlliedRestriction>()->isFull);
     Wait(3.1);
     EXPECT_FALSE(reserve->IsActive());
+}
+
+TEST_F(Allies, WithNoReserveLeftEveryAllyStillOwedIsCalledUpAtOnce) {
+    StartBattle(R"(- name: Callup
+  NavAllySingleton: {allyPipeline: [{allyTemplate: units/allies/AllyRifleman, amount: 3}]})");
+    const Ref<NavAllySingleton> callup = Scenes::Find<NavAllySingleton>();
+    callup->SendRandomAllyToFront();
+    Wait(2.1);
+    EXPECT_EQ(callup->SpawnedAllyCount(), 3);
+    callup->SendRandomAllyToFront();
+    Wait(2.1);
+    EXPECT_EQ(callup->SpawnedAllyCount(), 3);
 }

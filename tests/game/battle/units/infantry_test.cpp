@@ -200,3 +200,25 @@ TEST_F(Infantry, AGrenadeKillsTwoAtMostAndIsHarmlessWhenShotDown) {
     Wait(1.2);
     EXPECT_EQ(PlayerWounds(), 90);
 }
+
+TEST_F(Infantry, AnOrderIsDrawnByWeightAndAnOrderWithoutWeightIsNeverGiven) {
+    struct Case {
+        const char* actions;
+        bool ordered;
+    };
+    for (const Case order : {Case{"[{command: CombatRoll, chance: 0}, {command: Waiting, chance: 1}]", true},
+                             Case{"[{command: Waiting, chance: 0}]", false}}) {
+        SCOPED_TRACE(order.actions);
+        StartBattle(fmt::format("{}- {{use: battle/Orders, with: {{at: [0, 56], size: [70, 4], actions: {}}}}}", Lines,
+                                order.actions));
+        const Soldier soldier = Send(TroopTypes::Rifleman);
+        ASSERT_TRUE(WaitUntil([&] { return soldier->CurrentCommand() != TroopCommands::None; }, 60));
+        if (order.ordered) {
+            EXPECT_EQ(soldier->CurrentCommand(), TroopCommands::Waiting);
+            EXPECT_GT(soldier->Node()->Position().z, 53);
+        } else {
+            EXPECT_NE(soldier->CurrentCommand(), TroopCommands::Waiting);
+            EXPECT_LT(soldier->Node()->Position().z, 54);
+        }
+    }
+}

@@ -34,6 +34,7 @@ DEFINE_TYPE(PlaneCarrierController) {
     FIELD(parachuteOffset);
     FIELD(verticalSpeed);
     FIELD(unfreezeSoldierDelay);
+    FIELD(parachuteDisableDelay);
 }
 
 void PlaneCarrierController::OnCreate() {
@@ -107,6 +108,7 @@ void PlaneCarrierController::AddParachuteToSoldier(Ref<SceneNode> soldierTransfo
     mover->LandingPoint = landingPoint;
     mover->VerticalSpeed = verticalSpeed;
     mover->UnfreezeSoldierDelay = unfreezeSoldierDelay;
+    mover->ParachuteDisableDelay = parachuteDisableDelay;
 }
 
 void PlaneCarrierController::OnDeath() {

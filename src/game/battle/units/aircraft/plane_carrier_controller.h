@@ -55,6 +55,7 @@ private:
     Vec3 parachuteOffset;
     float verticalSpeed = 0;
     float unfreezeSoldierDelay = 0;
+    float parachuteDisableDelay = 0;
 
     int32_t _soldiersOnBoard = 0;
     bool Collided = false;

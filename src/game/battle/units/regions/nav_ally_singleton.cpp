@@ -54,8 +54,10 @@ void NavAllySingleton::SendRandomAllyToFront() {
         const Ref<AlliedController> ally = Random::Pick(backAllySoldiers);
         std::erase(backAllySoldiers, ally);
         ally->StartMoving();
-    } else if (_allyCountRemaining > 0) {
+        return;
+    }
+    // With no reserve left on the road, every ally still owed is called up within a moment.
+    for (; _allyCountRemaining > 0; --_allyCountRemaining) {
         CallAfter(Random::Range(0.0f, LongestSummonDelay), &NavAllySingleton::SummonAlly);
-        --_allyCountRemaining;
     }
 }

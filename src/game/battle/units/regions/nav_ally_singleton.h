@@ -20,6 +20,7 @@ public:
     void CheckCurrentAllyRegion();
     void SendRandomAllyToFront();
     void SummonAlly() { ++spawnedAllyCount; }
+    int32_t SpawnedAllyCount() const { return spawnedAllyCount; }
 
 private:
     void OnCreate() override;

@@ -17,6 +17,7 @@ DEFINE_TYPE(ParachuteArea) {
     FIELD(parachute).Required();
     FIELD(parachuteOffset);
     FIELD(unfreezeSoldierDelay);
+    FIELD(parachuteDisableDelay);
     FIELD(soldier);
     FIELD(releaseHeight);
     FIELD(verticalSpeed);
@@ -55,6 +56,7 @@ void ParachuteArea::AddParachuteToSoldier(Ref<SceneNode> trooper) {
                                                                   trooper->WorldRotation());
     if (mover->Parachute) mover->Parachute->SetParent(trooper);
     mover->UnfreezeSoldierDelay = unfreezeSoldierDelay;
+    mover->ParachuteDisableDelay = parachuteDisableDelay;
 }
 
 }  // namespace Enemy::Nav_AI

@@ -25,6 +25,8 @@ private:
     Template parachute;
     Vec3 parachuteOffset;
     float unfreezeSoldierDelay = 0;
+    /// Handed on to the mover, whose own steps on the ground keep their fixed length.
+    float parachuteDisableDelay = 0;
     Template soldier;
     float releaseHeight = 0;
     float verticalSpeed = 0;

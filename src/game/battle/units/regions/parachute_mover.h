@@ -23,6 +23,7 @@ public:
     Vec3 LandingPoint;
     float VerticalSpeed = 0;
     float UnfreezeSoldierDelay = 0;
+    float ParachuteDisableDelay = 0;
 
 private:
     void OnCreate() override;
