@@ -12,6 +12,7 @@
 #include "game/core/settings/common_settings.h"
 #include "game/core/settings/run_time_data.h"
 #include "game/core/settings/scene_settings.h"
+#include "game/online/analytics/analytic_controls.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/ui/map/battle_entry.h"
 
@@ -95,6 +96,10 @@ void SettingsUI::SetToggles() {
     const auto settings = GameManager::Instance()->GetSettingValue();
     Fill(vibration, settings->vibration);
     Fill(pushNotification, settings->notification);
+    for (const Ref<Toggle>& toggle : {vibration, pushNotification}) {
+        const auto animated = toggle.As<AnalyticToggle>();
+        if (animated && animated->IsOn()) animated->PlayAnim();
+    }
 }
 
 void SettingsUI::UpdateGraphicsValue() {
