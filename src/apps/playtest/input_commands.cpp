@@ -76,10 +76,16 @@ PLAY_COMMAND("type") {
 
 PLAY_COMMAND("monkey") {
     constexpr float LongestPause = 0.5f;
+    // Longer than any loading screen, advertisement or end-of-battle pause with nothing to press.
+    constexpr float DeadEndSeconds = 60;
     // A stream of its own leaves the game's numbers as a player would find them.
     RandomStream random(play.options.seed + static_cast<uint64_t>(Time::Frame()));
+    float secondsWithNothingToTap = 0;
     for (int32_t step = ToInt(words.Number(0)); step > 0; --step) {
         MakeRandomGesture(play, random);
-        play.Wait(random.Range(0.0f, LongestPause));
+        const float pause = random.Range(0.0f, LongestPause);
+        play.Wait(pause);
+        secondsWithNothingToTap = ScreenReading().Controls().empty() ? secondsWithNothingToTap + pause : 0;
+        if (secondsWithNothingToTap > DeadEndSeconds) Playtest::Fail("a dead end: nothing on screen can be tapped");
     }
 }

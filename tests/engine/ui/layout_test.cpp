@@ -65,6 +65,17 @@ TEST_F(LayoutTest, AFittedGridGrowsFromItsPinnedEdge) {
     EXPECT_TRUE(LiesAt("Cell4", {{0, 970}, {100, 1020}}));
 }
 
+TEST_F(LayoutTest, AFittedRowCanBeKeptAsWideAsItsFrame) {
+    for (const auto& [cells, width] : {std::pair{2, 1000.0f}, {6, 1250.0f}}) {
+        Show(fmt::format(R"({{name: Frame, UiRect: {{left: 0, bottom: 0, size: [1000, 100]}}, children: [
+            {{name: Row, UiRect: {{left: 0, width: 1}}, RowLayout: {{spacing: 10}},
+              SizeFitter: {{fits: Width, atLeastParent: true}},
+              children: [{{name: Cell$number, UiRect: {{size: [200, 50]}}, repeat: {}}}]}}]}})",
+                         cells));
+        EXPECT_NEAR(On<UiRect>("Row")->Size().x, width, 0.1f) << cells;
+    }
+}
+
 TEST_F(LayoutTest, TextWrapsBetweenWordsAndShrinksToFit) {
     Show("{name: Words, Text: {text: 'Hold <color=amber>the</color> <line> ∞', size: 40}}");
     const Ref<Text> text = On<Text>("Words");

@@ -18,4 +18,9 @@ public:
 
     Fits fits = Fits::Both;
     Vec2 minimum;
+    /// Never smaller than the parent, so that a short row still lies where a full one would.
+    bool atLeastParent = false;
+
+private:
+    Vec2 Least() const;
 };

@@ -9,6 +9,7 @@
 #include "game/progression/objectives/objective_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/map/mission_selector.h"
 #include "game/ui/rewards/objectives_ui.h"
 
 namespace UI::MainScreen::Objectives {
@@ -87,7 +88,12 @@ void ObjectiveField::FollowRedirection() const {
         case RedirectionPlace::None: break;
         case RedirectionPlace::Armory: UIManager::Instance()->OpenArmoryWithTab(0); break;
         case RedirectionPlace::Invite: SocialShare::Instance()->InitateSharing(); break;
-        case RedirectionPlace::Battle: UIManager::Instance()->OnClickBackMainMenuButton(); break;
+        case RedirectionPlace::Battle: {
+            UIManager::Instance()->OnClickBackMainMenuButton();
+            const auto map = UI::MainScreen::MainUI::MissionSelector::Instance();
+            map->PanCameraToZone(map->SelectedMissionIndex());
+            break;
+        }
     }
 }
 

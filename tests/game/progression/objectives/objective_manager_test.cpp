@@ -1,5 +1,6 @@
 #include "game/progression/objectives/objective_manager.h"
 
+#include "game/economy/items/general_inventory.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/ui_data_mediator.h"
 #include "support/game_test.h"
@@ -7,6 +8,7 @@
 namespace {
 
 using namespace Game::Objectives;
+using Game::Inventory::GeneralInventory;
 using Managers::StatisticsManager;
 using ObjectivesTest = GameTest;
 
@@ -43,6 +45,17 @@ TEST_F(ObjectivesTest, AChainPaysOnceAndPassesTheTurnOnAcrossARestart) {
     EXPECT_EQ(second->id, first->id + 1);
     EXPECT_EQ(second->completedSteps, 60);
     EXPECT_TRUE(second->Reward.RewardItem->Icon());
+}
+
+TEST_F(ObjectivesTest, AnItemRewardWithoutAnAmountGrantsOne) {
+    const auto objective = ObjectiveManager::Instance()->MainObjectives().at(0);
+    const auto item = Assets::Load<Game::Inventory::Item>("ScriptObjects/Items/PowerUps/Bombshower");
+    ASSERT_TRUE(item);
+    objective->Reward = {.RewardItem = item, .currency = ObjectiveReward::RewardCurrency::Item, .amount = 0};
+    objective->isCompleted = true;
+    const int32_t held = GeneralInventory::FindItemCount(item->itemName);
+    UIDataMediator::Instance()->CollectObjectiveReward(objective);
+    EXPECT_EQ(GeneralInventory::FindItemCount(item->itemName), held + 1);
 }
 
 TEST(Objective, APeriodPicksItsDays) {
