@@ -3,9 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/scene/scenes.h"
+#include "game/battle/player/boosters/booster.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
+#include "game/battle/player/power_ups/bomb_shower_spawner.h"
 #include "game/battle/player/weapons/sniper_rifle.h"
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/units/enemy_hp_controller.h"
@@ -80,6 +82,50 @@ TEST_F(PlayerTest, AScopedHeadShotFromAfarRidesWithTheBulletAndComesBack) {
     EXPECT_TRUE(cameras->MainVirtualCamera()->IsEnabled());
     EXPECT_TRUE(cameras->CrosshairEnabled);
     EXPECT_LE(health->CurrentHP(), 0) << "the round went home";
+}
+
+TEST_F(PlayerTest, TheBombShowerFallsOnTheEnemyAndStops) {
+    StartBattle();
+    std::vector<Soldier> squad;
+    for (int32_t count = 0; count < 4; ++count) squad.push_back(Send(TroopTypes::Rifleman));
+    Wait(4);
+    InputFeed::SetKey(Key::Digit2, true);
+    InputFeed::SetKey(Key::Digit2, false);
+    const auto shower = BombShowerSpawner::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return shower->IsBombarding(); }, 5)) << "after the countdown";
+    EXPECT_TRUE(WaitUntil([&] { return !shower->IsBombarding(); }, 10));
+    EXPECT_TRUE(std::ranges::any_of(squad, [](const Soldier& soldier) {
+        return soldier->Get<EnemyHpController>()->CurrentHP() < soldier->Get<EnemyHpController>()->MaxHP();
+    }));
+}
+
+TEST_F(PlayerTest, AMineAndAClaymoreGoOffUnderASoldierAndABarrelWhenItIsShot) {
+    for (const std::string_view kind : {"Mine", "Claymore", "Barrel"}) {
+        SCOPED_TRACE(kind);
+        StartBattle(
+            fmt::format("{}- {{use: battle/Boosters, with: {{kinds: [{}], mine: [0, 57], claymore: [0, 55], "
+                        "barrel: [0, 16]}}}}",
+                        Lines, kind));
+        const auto booster = Scenes::Find<Player::BoosterSystem::Booster>();
+        ASSERT_TRUE(booster);
+        const Soldier soldier = Send(TroopTypes::Rifleman);
+        const auto health = soldier->Get<EnemyHpController>();
+        if (kind == "Barrel") {
+            Wait(1);
+            EXPECT_TRUE(booster) << "a barrel waits for a shot";
+            ASSERT_TRUE(AimAt(booster->Node()->Position() + Vec3::Up * 0.5f));
+            for (int32_t shot = 0; shot < 10 && booster; ++shot) {
+                Gunner().PullTrig();
+                Step();
+                Gunner().ReleaseTrig();
+                Wait(0.3);
+            }
+        } else {
+            Wait(4);
+            EXPECT_LT(health->CurrentHP(), health->MaxHP()) << "the blast caught him";
+        }
+        EXPECT_FALSE(booster) << "and it is spent";
+    }
 }
 
 }  // namespace
