@@ -84,6 +84,15 @@ TEST_P(GunsTest, EveryGunMountsFiresAtItsRateHurtsAndReloadsOrOverheats) {
         const auto automatic = weapon->Node()->Get<Player::WeaponSystem::AutomaticWeapon>();
         const auto rifle = weapon->Node()->Get<Player::WeaponSystem::SniperRifle>();
         const float interval = Weapon::RPMtoRate(static_cast<float>(weapon->FireRate()));
+        if (gun->type == WeaponType::MachineGun) {
+            // A tap is never a single round.
+            const int32_t before = Spent();
+            Player().PullTrig();
+            Step();
+            Player().ReleaseTrig();
+            Wait(1);
+            EXPECT_EQ(Spent() - before, 3) << "a tap";
+        }
         if (gun->type == WeaponType::Secondary) {
             EXPECT_EQ(Fire(2, true), 1);
         } else if (rifle) {
