@@ -1,8 +1,11 @@
 #include "../units/battlefield_test.h"
+#include "engine/base/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "game/battle/player/boosters/booster.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/inventory.h"
@@ -10,18 +13,30 @@
 #include "game/battle/player/power_ups/bomb_shower_spawner.h"
 #include "game/battle/player/weapons/sniper_rifle.h"
 #include "game/battle/player/weapons/weapon.h"
+#include "game/battle/player/weapons/weapon_manager.h"
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/progression/levels/level_progress_manager.h"
+#include "game/progression/ranks/ranked_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
+#include "game/ui/framework/popup_manager.h"
 
 namespace {
 
 using Player::PlayerController;
 using Player::WeaponSystem::Weapon;
+using Player::WeaponSystem::WeaponManager;
 
 class PlayerTest : public BattlefieldTest {
 protected:
     static PlayerController& Gunner() { return *PlayerController::Instance(); }
     static Ref<SceneNode> Eye() { return CameraManager::Instance()->MainCamera()->Node(); }
+
+    /// As its close button would.
+    static void ShutPopup() {
+        if (const auto popup = UI::MainScreen::Popups::PopupManager::Instance()->ActivePopup()) {
+            popup->FindDescendant("CloseButton")->Get<Button>()->Click();
+        }
+    }
 
     /// Turns the gun with the mouse, as a steady hand would, until the middle of the view lies on that point.
     bool AimAt(Vec3 point) {
@@ -125,6 +140,71 @@ TEST_F(PlayerTest, AMineAndAClaymoreGoOffUnderASoldierAndABarrelWhenItIsShot) {
             EXPECT_LT(health->CurrentHP(), health->MaxHP()) << "the blast caught him";
         }
         EXPECT_FALSE(booster) << "and it is spent";
+    }
+}
+
+TEST_F(PlayerTest, NoOrderOfPressesLeavesTheGunStuck) {
+    using enum Key;
+    constexpr std::array Keys{R, Q, E, Escape, Digit1, Digit2, Digit3, Space, Backspace};
+    const auto strike = [](Key key) {
+        InputFeed::SetKey(key, true);
+        InputFeed::SetKey(key, false);
+    };
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        Managers::RankedManager::Instance()->AddXp(1'000'000);
+        WeaponManager::SetSecondaryWeaponEnergy(5);
+        // Every other run, the binoculars come into it.
+        StartBattle(Lines, 0, "Survive", seed % 2 ? "" : "powerUps: [SoloBomb, TimeStopper, MultipleBomb]");
+        Valdrake::Game::Inventory::Instance()->PrimaryAmmo = 100000;
+        const auto eye = CameraManager::Instance()->MainCamera();
+        const Vec3 middle = eye->WorldToScreen(Eye()->Position() + Eye()->Forward() * 50);
+        InputFeed::PlacePointer({middle.x, middle.y});
+        RandomStream dice(seed);
+        for (int32_t press = 0; press < 400; ++press) {
+            const int32_t choice = dice.Range(0, 14);
+            if (choice < 4) {
+                InputFeed::SetButton(choice < 2 ? MouseButton::Left : MouseButton::Right, choice % 2 == 0);
+            } else if (choice == 4) {
+                // A pause, and back.
+                strike(P);
+                Step(dice.Range(1, 40));
+                strike(P);
+            } else {
+                strike(Keys.at(choice - 5));
+            }
+            Step(dice.Range(1, 40));
+            // A popup that asks to buy is soon shut.
+            if (dice.Range(0, 2) == 0) ShutPopup();
+        }
+
+        // A player lets go, shuts a popup, resumes and puts the binoculars down.
+        InputFeed::SetButton(MouseButton::Left, false);
+        InputFeed::SetButton(MouseButton::Right, false);
+        Step(2);
+        ShutPopup();
+        Step(2);
+        if (Time::Scale() == 0) strike(P);
+        strike(Backspace);
+        Wait(20);
+        ASSERT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(Gunner().ActiveWeaponTransform()->IsActive());
+        EXPECT_TRUE(Gunner().CanUseWeapon());
+        EXPECT_FALSE(Gunner().IsSwapping());
+        EXPECT_TRUE(CameraManager::Instance()->MainVirtualCamera()->IsEnabled());
+        EXPECT_FALSE(*Weapon::IsZoomedIn);
+
+        const auto inventory = Valdrake::Game::Inventory::Instance();
+        const int32_t spent = inventory->SpentPrimaryAmmo + inventory->SpentSecondaryAmmo;
+        InputFeed::SetButton(MouseButton::Left, true);
+        Wait(4);
+        InputFeed::SetButton(MouseButton::Left, false);
+        EXPECT_GT(inventory->SpentPrimaryAmmo + inventory->SpentSecondaryAmmo, spent) << "the gun fires";
+        InputFeed::SetButton(MouseButton::Right, true);
+        Wait(1);
+        EXPECT_TRUE(*Weapon::IsZoomedIn) << "and zooms";
+        InputFeed::SetButton(MouseButton::Right, false);
+        Wait(1);
     }
 }
 
