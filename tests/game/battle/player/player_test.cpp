@@ -6,6 +6,7 @@
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "game/battle/player/ammunition/fifty_caliber_sniper.h"
 #include "game/battle/player/boosters/booster.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/inventory.h"
@@ -71,32 +72,58 @@ TEST_F(PlayerTest, AHitInTheHeadCountsThreeTimesAndInTheLegsHalf) {
     }
 }
 
-TEST_F(PlayerTest, AScopedHeadShotFromAfarRidesWithTheBulletAndComesBack) {
-    Game::Levels::LevelProgressManager::Instance()->CurrentLevelID = 4;
-    StartBattle("");
-    const Soldier soldier = Send(TroopTypes::Rifleman);
-    Step(2);
-    soldier->ChangeMovementMode(Enemy::Nav_AI::MovementModes::Crouch);
-    Wait(1);
-    const auto health = soldier->Get<EnemyHpController>();
-    const Vec3 head = health->DamageAreaColliders.at(0)->WorldCenter();
-    ASSERT_GT(Distance(head, Eye()->Position()), 40);
+TEST_F(PlayerTest, AScopedKillFromAfarRidesWithTheBulletAndComesBack) {
+    struct Shot {
+        TroopTypes troop;
+        int32_t zone;
+        bool timeStopperOnTheWay;
+    };
+    // A flamethrower's fuel tank bursts from a body shot that kills him.
+    for (const auto& [troop, zone, timeStopper] :
+         {Shot{TroopTypes::Rifleman, 0, false}, Shot{TroopTypes::Flamethrower, 1, false},
+          Shot{TroopTypes::Rifleman, 0, true}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", NameOf(troop), zone, timeStopper));
+        Game::Levels::LevelProgressManager::Instance()->CurrentLevelID = 4;
+        StartBattle("");
+        const Soldier soldier = Send(troop);
+        Step(2);
+        soldier->ChangeMovementMode(Enemy::Nav_AI::MovementModes::Crouch);
+        Wait(1);
+        const auto health = soldier->Get<EnemyHpController>();
+        if (zone != 0) health->TakeDamage(health->CurrentHP() - 1, DamageSource::None, DamageType::None);
+        const Vec3 mark = health->DamageAreaColliders.at(zone)->WorldCenter();
+        ASSERT_GT(Distance(mark, Eye()->Position()), 40);
 
-    Gunner().ToggleZoom();
-    Wait(0.6);
-    ASSERT_TRUE(*Weapon::IsZoomedIn);
-    ASSERT_TRUE(AimAt(head));
-    const auto cameras = CameraManager::Instance();
-    Gunner().PullTrig();
-    Gunner().ReleaseTrig();
-    ASSERT_TRUE(WaitUntil([] { return Time::Scale() < 0.1f; }, 1)) << "the bullet camera took over";
-    EXPECT_FALSE(cameras->MainVirtualCamera()->IsEnabled());
-    EXPECT_FALSE(cameras->CrosshairEnabled);
+        Gunner().ToggleZoom();
+        Wait(0.6);
+        ASSERT_TRUE(*Weapon::IsZoomedIn);
+        ASSERT_TRUE(AimAt(mark));
+        const auto cameras = CameraManager::Instance();
+        Gunner().PullTrig();
+        Gunner().ReleaseTrig();
+        ASSERT_TRUE(WaitUntil([] { return Time::Scale() < 0.1f; }, 1)) << "the bullet camera took over";
+        EXPECT_FALSE(cameras->MainVirtualCamera()->IsEnabled());
+        EXPECT_FALSE(cameras->CrosshairEnabled);
+        if (timeStopper) {
+            InputFeed::SetKey(Key::Digit1, true);
+            InputFeed::SetKey(Key::Digit1, false);
+        }
 
-    ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 1; }, 5));
-    EXPECT_TRUE(cameras->MainVirtualCamera()->IsEnabled());
-    EXPECT_TRUE(cameras->CrosshairEnabled);
-    EXPECT_LE(health->CurrentHP(), 0) << "the round went home";
+        const auto bullet = Scenes::Find<Player::AmmunitionSystem::Ammunitions::FiftyCaliberSniper>();
+        ASSERT_TRUE(bullet && bullet->IsBulletCamRunning());
+        ASSERT_TRUE(WaitUntil([&] { return !bullet->IsBulletCamRunning(); }, 5));
+        // The view goes back to the gun, or to the scope when it is raised again.
+        Step(2);
+        EXPECT_TRUE(cameras->MainVirtualCamera()->IsEnabled() || *Weapon::IsZoomedIn);
+        EXPECT_EQ(Time::Scale(), timeStopper ? 0.2f : 1) << "a time stopper keeps its own pace";
+        EXPECT_LE(health->CurrentHP(), 0) << "the round went home";
+        Wait(8);
+        EXPECT_EQ(Time::Scale(), 1);
+        if (*Weapon::IsZoomedIn) Gunner().ToggleZoom();
+        Wait(0.6);
+        EXPECT_TRUE(cameras->MainVirtualCamera()->IsEnabled());
+        EXPECT_TRUE(cameras->CrosshairEnabled);
+    }
 }
 
 TEST_F(PlayerTest, TheBombShowerFallsOnTheEnemyAndStops) {
