@@ -1,9 +1,11 @@
 #include "../units/battlefield_test.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
+#include "engine/render/post_volume.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "game/battle/player/ammunition/fifty_caliber_sniper.h"
@@ -12,9 +14,11 @@
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/power_ups/bomb_shower_spawner.h"
+#include "game/battle/player/weapons/automatic_weapon.h"
 #include "game/battle/player/weapons/sniper_rifle.h"
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_manager.h"
+#include "game/battle/player/weapons/weapon_stat_template.h"
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/ranked_manager.h"
@@ -31,6 +35,24 @@ class PlayerTest : public BattlefieldTest {
 protected:
     static PlayerController& Gunner() { return *PlayerController::Instance(); }
     static Ref<SceneNode> Eye() { return CameraManager::Instance()->MainCamera()->Node(); }
+
+    static void Strike(Key key) {
+        InputFeed::SetKey(key, true);
+        InputFeed::SetKey(key, false);
+    }
+    static int32_t Spent() {
+        const auto inventory = Valdrake::Game::Inventory::Instance();
+        return inventory->SpentPrimaryAmmo + inventory->SpentSecondaryAmmo;
+    }
+    static Ref<Player::WeaponSystem::AutomaticWeapon> MachineGun() {
+        return Gunner().CurrentWeaponComponent()->Node()->Get<Player::WeaponSystem::AutomaticWeapon>();
+    }
+    /// Holds the trigger until the gun overheats.
+    void Overheat() {
+        Gunner().PullTrig();
+        ASSERT_TRUE(WaitUntil([] { return MachineGun()->IsOverheated(); }, 20));
+        Gunner().ReleaseTrig();
+    }
 
     /// As its close button would.
     static void ShutPopup() {
@@ -232,6 +254,138 @@ TEST_F(PlayerTest, NoOrderOfPressesLeavesTheGunStuck) {
         EXPECT_TRUE(*Weapon::IsZoomedIn) << "and zooms";
         InputFeed::SetButton(MouseButton::Right, false);
         Wait(1);
+    }
+}
+
+TEST_F(PlayerTest, AnEmptyGunTakesTheLastRoundsLeftShortOfAMagazine) {
+    StartBattle();
+    const auto gun = Gunner().CurrentWeaponComponent();
+    const auto inventory = Valdrake::Game::Inventory::Instance();
+    gun->BulletsInMagazine = 2;
+    inventory->PrimaryAmmo = 5;
+    inventory->SetRemainderPrimaryAmmo(7);
+    Gunner().PullTrig();
+    Step();
+    Gunner().ReleaseTrig();
+    ASSERT_TRUE(WaitUntil([&] { return gun->IsReloading(); }, 2)) << "by itself";
+    ASSERT_TRUE(WaitUntil([&] { return !gun->IsReloading(); }, 10));
+    EXPECT_EQ(gun->BulletsInMagazine, 5);
+    EXPECT_EQ(inventory->PrimaryAmmo, 0);
+}
+
+TEST_F(PlayerTest, AnOverheatOnTheFirstShotEndsTheFireAndCools) {
+    StartBattle();
+    const auto gun = MachineGun();
+    auto& stats = *gun->UsedWeaponStatTemplate;
+    const float overheat =
+        std::exchange(stats.OverheatTime, 1.5f * Weapon::RPMtoRate(static_cast<float>(stats.FireRate)));
+    gun->Initialize();
+    stats.OverheatTime = overheat;
+
+    const int32_t before = Spent();
+    Gunner().PullTrig();
+    Step(3);
+    EXPECT_TRUE(gun->IsOverheated());
+    EXPECT_EQ(Spent() - before, 1);
+    Wait(0.5);
+    EXPECT_EQ(Spent() - before, 1) << "the gun is locked";
+    const auto sources = gun->Node()->GetAllInChildren<AudioSource>();
+    EXPECT_TRUE(std::ranges::none_of(sources, [](const auto& source) { return source->loop && source->IsPlaying(); }))
+        << "and its loop is silent";
+    // Still held, it fires again once cool, and at this heat locks at once again.
+    EXPECT_TRUE(WaitUntil([&] { return Spent() - before == 2; }, stats.CoolDownTime + 1)) << "it cools and resumes";
+    Gunner().ReleaseTrig();
+    EXPECT_TRUE(gun->IsOverheated());
+}
+
+TEST_F(PlayerTest, AGunPutAwayForTheBinocularsStillCools) {
+    StartBattle(Lines, 0, "Survive", "powerUps: [SoloBomb]");
+    Overheat();
+    Strike(Key::Digit1);
+    ASSERT_TRUE(WaitUntil([] { return !Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
+    Wait(1);
+    Strike(Key::Backspace);
+    ASSERT_TRUE(WaitUntil([] { return Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
+    EXPECT_TRUE(WaitUntil([] { return !MachineGun()->IsOverheated(); },
+                          MachineGun()->UsedWeaponStatTemplate->CoolDownTime + 1));
+}
+
+TEST_F(PlayerTest, ARefusedSwapGivesTheAimBack) {
+    Managers::RankedManager::Instance()->AddXp(1'000'000);
+    WeaponManager::SetSecondaryWeaponEnergy(5);
+    StartBattle();
+    const auto gun = Gunner().CurrentWeaponComponent();
+    gun->BulletsInMagazine -= 10;
+    Gunner().Reload();
+    ASSERT_TRUE(WeaponManager::Instance()->IsWeaponOnReload);
+    Gunner().SwitchBetweenWeapons(Weapon::WeaponCategory::Secondary);
+    Wait(1);
+    EXPECT_FALSE(Gunner().IsSwapping());
+    EXPECT_EQ(Gunner().CurrentWeaponComponent(), gun);
+    const float yaw = Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y;
+    InputFeed::MoveMouse({200, 0});
+    Step(3);
+    EXPECT_NE(Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y, yaw) << "the gun turns";
+}
+
+TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedOrBehindTheBinoculars) {
+    StartBattle(Lines, 0, "Survive", "powerUps: [SoloBomb]");
+    const auto gun = Gunner().CurrentWeaponComponent();
+    gun->BulletsInMagazine -= 10;
+    const int32_t before = Spent();
+    const auto tryEverything = [&] {
+        InputFeed::SetButton(MouseButton::Left, true);
+        Step(3);
+        InputFeed::SetButton(MouseButton::Left, false);
+        Strike(Key::R);
+        Strike(Key::Q);
+        Step(3);
+    };
+    Strike(Key::P);
+    Step(2);
+    ASSERT_EQ(Time::Scale(), 0);
+    tryEverything();
+    Strike(Key::P);
+    Step(2);
+    ASSERT_EQ(Time::Scale(), 1);
+    Strike(Key::Digit1);
+    ASSERT_TRUE(WaitUntil([] { return !Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
+    tryEverything();
+    EXPECT_EQ(Spent(), before);
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_EQ(Gunner().CurrentWeaponComponent(), gun) << "with no secondary gun to take";
+}
+
+TEST_F(PlayerTest, TheTimeStopperEndsWithoutEndingAPause) {
+    StartBattle();
+    Strike(Key::Digit1);
+    Step(2);
+    ASSERT_EQ(Time::Scale(), 0.2f);
+    Strike(Key::P);
+    Wait(9);
+    EXPECT_EQ(Time::Scale(), 0);
+    Strike(Key::P);
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(*PlayerController::TimeFlow, PlayerController::TimeSpeed::Normal);
+}
+
+TEST_F(PlayerTest, TheSceneLooksAsItDidOnceScopeAndSlowMotionHaveBothEnded) {
+    for (const bool scopeLast : {false, true}) {
+        Game::Levels::LevelProgressManager::Instance()->CurrentLevelID = 4;
+        StartBattle();
+        const auto volume = Scenes::Find<PostVolume>();
+        const auto original = volume->profile;
+        Gunner().ToggleZoom();
+        Wait(0.6);
+        Strike(Key::Digit1);
+        Step(2);
+        ASSERT_EQ(*PlayerController::TimeFlow, PlayerController::TimeSpeed::SlowMotion);
+        if (!scopeLast) Gunner().ToggleZoom();
+        Wait(8);
+        if (scopeLast) Gunner().ToggleZoom();
+        Wait(0.6);
+        EXPECT_EQ(volume->profile, original) << scopeLast;
     }
 }
 
