@@ -1,11 +1,14 @@
 #include "engine/input/input_feed.h"
+#include "engine/ui/controls/button.h"
 #include "game/battle/flow/power_up_bar/power_up_button_manager.h"
 #include "game/battle/flow/rig_test.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/player_manager_singleton.h"
+#include "game/battle/player/power_ups/buy_power_up.h"
 #include "game/battle/player/power_ups/power_up_spawner.h"
 #include "game/battle/player/weapons/weapon_manager.h"
+#include "game/ui/framework/popup_manager.h"
 
 namespace {
 
@@ -96,6 +99,26 @@ TEST_F(PowerUpsTest, EachBombFallsWhereTheBinocularsPointAndTheGunComesBack) {
         EXPECT_TRUE(WaitUntil([&] { return MarkHP() < hp; }, 6)) << "the bomb fell on the mark";
         EXPECT_EQ(PowerUpButtonManager::Instance()->GetPowerupCount(type), 1);
     }
+}
+
+TEST_F(PowerUpsTest, TheShopSellsEachPowerUpInBattleAndAMissingOfferLeavesThePopupClosable) {
+    StartBattle();
+    for (int32_t type = 0; type < 10; ++type) {
+        const std::string name = ToUpper(NameOf(static_cast<PowerupType>(type)));
+        EXPECT_TRUE(BuyPowerUp::GetShopDataOfChosenPowerUp(name, 1)) << name;
+    }
+
+    const auto popups = UI::MainScreen::Popups::PopupManager::Instance();
+    Time::SetScale(0);
+    popups->OpenBuyPowerUpPopup("NOTHING");
+    Step(2);
+    const auto popup = popups->ActivePopup();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->FindDescendant("Tile")->IsActiveSelf());
+    popup->FindDescendant("CloseButton")->Get<Button>()->Click();
+    Step(2);
+    EXPECT_FALSE(popups->ActivePopup());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
