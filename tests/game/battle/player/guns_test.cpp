@@ -130,6 +130,21 @@ TEST_P(GunsTest, EveryGunMountsFiresAtItsRateHurtsAndReloadsOrOverheats) {
     }
 }
 
+TEST_P(GunsTest, AChoiceThatMatchesNoGunGoesIntoBattleWithTheDefaultGun) {
+    for (const auto& [type, level, fallback] :
+         {std::tuple(WeaponType::MachineGun, 2, 0), std::tuple(WeaponType::SniperRifle, 4, 2),
+          std::tuple(WeaponType::AntiAir, 6, 3)}) {
+        Game::Levels::LevelProgressManager::Instance()->CurrentLevelID = level;
+        Loadout::GetLoadout(type)->ChosenWeaponID = type == WeaponType::MachineGun ? -1 : 999;
+        StartBattle();
+        const auto weapon = Player().CurrentWeaponComponent();
+        ASSERT_TRUE(weapon) << static_cast<int>(type);
+        EXPECT_EQ(weapon->weaponItem->id, fallback);
+        EXPECT_EQ(Loadout::GetLoadout(type)->ChosenWeaponID, type == WeaponType::MachineGun ? -1 : 999)
+            << "the choice stays as it was";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, GunsTest, testing::Values(30, 60));
 
 }  // namespace
