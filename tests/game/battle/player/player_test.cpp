@@ -8,6 +8,7 @@
 #include "engine/render/post_volume.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "game/battle/player/ammunition/fifty_caliber_sniper.h"
 #include "game/battle/player/boosters/booster.h"
 #include "game/battle/player/camera/camera_manager.h"
@@ -22,6 +23,7 @@
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/ranked_manager.h"
+#include "game/progression/ranks/xp_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/popup_manager.h"
 
@@ -33,6 +35,9 @@ using Player::WeaponSystem::WeaponManager;
 
 class PlayerTest : public BattlefieldTest {
 protected:
+    static bool Contains(const std::vector<Ref<SceneNode>>& units, Ref<SceneNode> unit) {
+        return std::ranges::find(units, unit) != units.end();
+    }
     static PlayerController& Gunner() { return *PlayerController::Instance(); }
     static Ref<SceneNode> Eye() { return CameraManager::Instance()->MainCamera()->Node(); }
 
@@ -92,6 +97,27 @@ TEST_F(PlayerTest, AHitInTheHeadCountsThreeTimesAndInTheLegsHalf) {
         health->TakeDamage(10, zones.at(zone), DamageSource::Player, DamageType::None);
         EXPECT_FLOAT_EQ(before - health->CurrentHP(), expected) << zone;
     }
+}
+
+TEST_F(PlayerTest, TheDeadLeaveEveryListAndAreCreditedByTheHitThatKilledThem) {
+    StartBattle();
+    const Soldier sniper = Send(TroopTypes::Sniper);
+    ASSERT_TRUE(WaitUntil([&] { return Contains(Registry().EnemyVanillaTransforms(), sniper->Node()); }, 10));
+    sniper->StartRepeatingSnipeCommand();
+    Kill(sniper->Node());
+    EXPECT_FALSE(Contains(Registry().EnemyVanillaTransforms(), sniper->Node()));
+    EXPECT_FALSE(Contains(Registry().EnemySpecialTransforms(), sniper->Node()));
+
+    const Soldier rifleman = Send(TroopTypes::Rifleman);
+    Step(2);
+    const auto health = rifleman->Get<EnemyHpController>();
+    health->TakeDamage(1, health->DamageAreaColliders.at(0), DamageSource::Player, DamageType::None);
+    health->TakeDamage(health->MaxHP(), DamageSource::Player, DamageType::None);
+    Step();
+    const auto xp = Managers::XpManager::Instance();
+    const std::string plain = fmt::format("+{}", xp->GetXpAmount(Managers::XpPair::XpType::EnemyKilled));
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Text>(), [&](Ref<Text> label) { return label->text == plain; }))
+        << "a blast that kills earns no head-shot XP";
 }
 
 TEST_F(PlayerTest, AScopedKillFromAfarRidesWithTheBulletAndComesBack) {
