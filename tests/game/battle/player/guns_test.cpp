@@ -84,6 +84,13 @@ TEST_P(GunsTest, EveryGunMountsFiresAtItsRateHurtsAndReloadsOrOverheats) {
         const auto automatic = weapon->Node()->Get<Player::WeaponSystem::AutomaticWeapon>();
         const auto rifle = weapon->Node()->Get<Player::WeaponSystem::SniperRifle>();
         const float interval = Weapon::RPMtoRate(static_cast<float>(weapon->FireRate()));
+        EXPECT_GT(stats.FireRate, 0);
+        EXPECT_GE(stats.OverheatTime, interval);
+        EXPECT_GT(stats.CoolDownTime, 0);
+        if (!rifle && gun->type != WeaponType::Secondary) {
+            EXPECT_GE(stats.Spread.x, 0.01f);
+            EXPECT_LE(stats.Spread.x, 0.02f);
+        }
         if (gun->type == WeaponType::MachineGun) {
             // A tap is never a single round.
             const int32_t before = Spent();
