@@ -1,12 +1,13 @@
-#include "../units/battlefield_test.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
+#include "game/battle/player/shooting_mark.h"
 #include "game/battle/player/weapons/automatic_weapon.h"
 #include "game/battle/player/weapons/sniper_rifle.h"
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_item.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/battle/player/weapons/weapon_stat_template.h"
+#include "game/battle/units/battlefield_test.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/ranked_manager.h"
 #include "game/ui/framework/ui_data_mediator.h"
@@ -20,14 +21,6 @@ using Player::WeaponSystem::WeaponManager;
 using WeaponItem = Player::WeaponSystem::WeaponItemSystem::WeaponItem;
 using WeaponType = WeaponItem::WeaponType;
 using UI::MainScreen::Armory::Loadout;
-
-/// A sturdy box straight ahead that anything may hurt.
-constexpr std::string_view Target = R"(
-- name: ShootingMark
-  position: [0, 0, 16]
-  use: props/Explosive
-  with: {model: props/Barrel, size: [12, 6, 1], health: 100000000, damage: 0}
-)";
 
 class GunsTest : public BattlefieldTest, public testing::WithParamInterface<int32_t> {
 protected:
@@ -43,7 +36,7 @@ protected:
         } else {
             Loadout::LentWeaponID = gun.id;
         }
-        StartBattle(fmt::format("{}{}", Lines, Target));
+        StartBattle(fmt::format("{}{}", Lines, ShootingMark));
         framesPerSecond = GetParam();
         Wait(1);
         if (gun.type == WeaponType::Secondary) {
@@ -54,7 +47,6 @@ protected:
     }
 
     static PlayerController& Player() { return *PlayerController::Instance(); }
-    static float TargetHP() { return Scenes::FindNode("ShootingMark")->Get<Damageable>()->CurrentHP(); }
     static int32_t Spent() {
         const auto inventory = Valdrake::Game::Inventory::Instance();
         return inventory->SpentPrimaryAmmo + inventory->SpentSecondaryAmmo;
@@ -79,7 +71,7 @@ TEST_P(GunsTest, EveryGunMountsFiresAtItsRateHurtsAndReloadsOrOverheats) {
         const Ref<Weapon> weapon = Mount(*gun);
         ASSERT_TRUE(weapon && weapon->weaponItem == gun);
         const auto& stats = *weapon->UsedWeaponStatTemplate;
-        const float hp = TargetHP();
+        const float hp = ShootingMarkHP();
 
         const auto automatic = weapon->Node()->Get<Player::WeaponSystem::AutomaticWeapon>();
         const auto rifle = weapon->Node()->Get<Player::WeaponSystem::SniperRifle>();
@@ -114,7 +106,7 @@ TEST_P(GunsTest, EveryGunMountsFiresAtItsRateHurtsAndReloadsOrOverheats) {
             EXPECT_NEAR(Fire(seconds, false), expected, 1.0 + expected / 50.0) << seconds << " s";
         }
         Wait(0.5);
-        EXPECT_LT(TargetHP(), hp) << "the round hurt its mark";
+        EXPECT_LT(ShootingMarkHP(), hp) << "the round hurt its mark";
 
         if (gun->type == WeaponType::Secondary || stats.MagazineSize == 1) continue;
         // A rifle's bolt counts as a reload, and a second one would be refused.

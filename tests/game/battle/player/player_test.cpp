@@ -1,4 +1,3 @@
-#include "../units/battlefield_test.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
@@ -20,6 +19,7 @@
 #include "game/battle/player/weapons/weapon.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/battle/player/weapons/weapon_stat_template.h"
+#include "game/battle/units/battlefield_test.h"
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/ranked_manager.h"

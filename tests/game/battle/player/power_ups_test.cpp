@@ -7,6 +7,7 @@
 #include "game/battle/player/player_manager_singleton.h"
 #include "game/battle/player/power_ups/buy_power_up.h"
 #include "game/battle/player/power_ups/power_up_spawner.h"
+#include "game/battle/player/shooting_mark.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/ui/framework/popup_manager.h"
 
@@ -17,14 +18,6 @@ using Player::PlayerManagerSingleton;
 using Player::WeaponSystem::WeaponManager;
 using PowerupType = PowerUpButtonManager::PowerupType;
 
-/// A sturdy box straight ahead, for whatever falls from the sky.
-constexpr std::string_view Mark = R"(
-- name: ShootingMark
-  position: [0, 0, 16]
-  use: props/Explosive
-  with: {model: props/Barrel, size: [12, 6, 1], health: 100000000, damage: 0}
-)";
-
 class PowerUpsTest : public RigTest {
 protected:
     void Strike(Key key) {
@@ -34,7 +27,6 @@ protected:
     }
 
     static WeaponManager& Guns() { return *WeaponManager::Instance(); }
-    static float MarkHP() { return Scenes::FindNode("ShootingMark")->Get<Damageable>()->CurrentHP(); }
     static bool GunInHand() {
         return PlayerController::Instance()->ActiveWeaponTransform()->IsActive() &&
                CameraManager::Instance()->CrosshairEnabled;
@@ -88,15 +80,15 @@ TEST_F(PowerUpsTest, EachEffectWorksForItsTimeAndThenEnds) {
 TEST_F(PowerUpsTest, EachBombFallsWhereTheBinocularsPointAndTheGunComesBack) {
     for (const PowerupType type : {PowerupType::SoloBomb, PowerupType::MultipleBomb, PowerupType::GiantBomb}) {
         SCOPED_TRACE(NameOf(type));
-        StartBattle(fmt::format("powerUps: [{}]", NameOf(type)), FarOffWave, Mark);
+        StartBattle(fmt::format("powerUps: [{}]", NameOf(type)), FarOffWave, ShootingMark);
         const auto spawner = Player::PowerUpSystem::PowerUpSpawner::Instance();
         Strike(Key::Digit1);
         ASSERT_TRUE(WaitUntil([&] { return spawner->DesignationModeActivated; }, 3)) << "the binoculars are up";
         EXPECT_FALSE(GunInHand());
-        const float hp = MarkHP();
+        const float hp = ShootingMarkHP();
         Strike(Key::Space);
         EXPECT_TRUE(WaitUntil(GunInHand, 2));
-        EXPECT_TRUE(WaitUntil([&] { return MarkHP() < hp; }, 6)) << "the bomb fell on the mark";
+        EXPECT_TRUE(WaitUntil([&] { return ShootingMarkHP() < hp; }, 6)) << "the bomb fell on the mark";
         EXPECT_EQ(PowerUpButtonManager::Instance()->GetPowerupCount(type), 1);
     }
 }
