@@ -85,17 +85,22 @@ protected:
 
 TEST_F(PlayerTest, AHitInTheHeadCountsThreeTimesAndInTheLegsHalf) {
     StartBattle("");
-    const Soldier soldier = Send(TroopTypes::Rifleman);
-    Step(2);
-    const auto health = soldier->Get<EnemyHpController>();
-    ASSERT_TRUE(health->HasZones());
-    const auto& zones = health->DamageAreaColliders;
-    EXPECT_GT(zones.at(0)->WorldCenter().y, zones.at(1)->WorldCenter().y) << "the head is above the body";
-    EXPECT_GT(zones.at(1)->WorldCenter().y, zones.at(2)->WorldCenter().y) << "and the body above the legs";
-    for (const auto& [zone, expected] : {std::pair(0, 30.0f), std::pair(1, 10.0f), std::pair(2, 5.0f)}) {
-        const float before = health->CurrentHP();
-        health->TakeDamage(10, zones.at(zone), DamageSource::Player, DamageType::None);
-        EXPECT_FLOAT_EQ(before - health->CurrentHP(), expected) << zone;
+    for (const TroopTypes troop : {TroopTypes::Sniper, TroopTypes::Rifleman, TroopTypes::Grenadier,
+                                   TroopTypes::Rocketeer, TroopTypes::Flamethrower, TroopTypes::MachineGunner}) {
+        SCOPED_TRACE(NameOf(troop));
+        const Soldier soldier = Send(troop);
+        Step(2);
+        const auto health = soldier->Get<EnemyHpController>();
+        ASSERT_TRUE(health->HasZones());
+        const auto& zones = health->DamageAreaColliders;
+        EXPECT_GT(zones.at(0)->WorldCenter().y, zones.at(1)->WorldCenter().y) << "the head is above the body";
+        EXPECT_GT(zones.at(1)->WorldCenter().y, zones.at(2)->WorldCenter().y) << "and the body above the legs";
+        for (const auto& [zone, expected] : {std::pair(0, 30.0f), std::pair(1, 10.0f), std::pair(2, 5.0f)}) {
+            const float before = health->CurrentHP();
+            health->TakeDamage(10, zones.at(zone), DamageSource::Player, DamageType::None);
+            EXPECT_FLOAT_EQ(before - health->CurrentHP(), expected) << zone;
+        }
+        Kill(soldier->Node());
     }
 }
 
