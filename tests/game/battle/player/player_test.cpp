@@ -8,12 +8,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/battle/player/ammunition/fifty_caliber_sniper.h"
 #include "game/battle/player/boosters/booster.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/power_ups/bomb_shower_spawner.h"
+#include "game/battle/player/power_ups/power_up_spawner.h"
 #include "game/battle/player/weapons/automatic_weapon.h"
 #include "game/battle/player/weapons/sniper_rifle.h"
 #include "game/battle/player/weapons/weapon.h"
@@ -359,7 +361,7 @@ TEST_F(PlayerTest, ARefusedSwapGivesTheAimBack) {
     EXPECT_NE(Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y, yaw) << "the gun turns";
 }
 
-TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedOrBehindTheBinoculars) {
+TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedBehindTheBinocularsOrOverTheHud) {
     StartBattle(Lines, 0, "Survive", "powerUps: [SoloBomb]");
     const auto gun = Gunner().CurrentWeaponComponent();
     gun->BulletsInMagazine -= 10;
@@ -382,8 +384,22 @@ TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedOrBehindTheBinoculars) {
     Strike(Key::Digit1);
     ASSERT_TRUE(WaitUntil([] { return !Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
     tryEverything();
-    EXPECT_EQ(Spent(), before);
+    ASSERT_TRUE(
+        WaitUntil([] { return Player::PowerUpSystem::PowerUpSpawner::Instance()->DesignationModeActivated; }, 2));
+    Strike(Key::Backspace);
+    ASSERT_TRUE(WaitUntil([] { return Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
+
+    // A free pointer over a control of the HUD works that control only.
+    Strike(Key::Escape);
+    Step(2);
+    InputFeed::PlacePointer(UiRect::Of(Scenes::FindNode("Zoom_Button"))->ScreenBounds().Center());
+    Step(2);
+    Strike(Key::R);
+    Step(3);
     EXPECT_FALSE(gun->IsReloading());
+    // The click takes the pointer back, as any click does.
+    tryEverything();
+    EXPECT_EQ(Spent(), before);
     EXPECT_EQ(Gunner().CurrentWeaponComponent(), gun) << "with no secondary gun to take";
 }
 
