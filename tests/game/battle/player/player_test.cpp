@@ -417,6 +417,27 @@ TEST_F(PlayerTest, TheTimeStopperEndsWithoutEndingAPause) {
     EXPECT_EQ(*PlayerController::TimeFlow, PlayerController::TimeSpeed::Normal);
 }
 
+TEST_F(PlayerTest, ATimeStopperOutlivesItsBattleAndStillEnds) {
+    StartBattle();
+    Strike(Key::Digit1);
+    Step(2);
+    ASSERT_EQ(*PlayerController::TimeFlow, PlayerController::TimeSpeed::SlowMotion);
+    LoadGameScene();
+    Time::SetScale(0.5f);
+    Wait(9);
+    EXPECT_EQ(*PlayerController::TimeFlow, PlayerController::TimeSpeed::Normal);
+    EXPECT_EQ(Time::Scale(), 0.5f) << "the next scene's pace is its own";
+}
+
+TEST_F(PlayerTest, AnEmptyGunTemplateLeavesTheGunInHand) {
+    StartBattle();
+    const auto gun = Gunner().CurrentWeaponComponent();
+    WeaponManager::ActiveWeaponChanged->Raise(Template{});
+    Step(2);
+    EXPECT_EQ(Gunner().CurrentWeaponComponent(), gun);
+    EXPECT_TRUE(Gunner().ActiveWeaponTransform()->IsActive());
+}
+
 TEST_F(PlayerTest, TheSceneLooksAsItDidOnceScopeAndSlowMotionHaveBothEnded) {
     for (const bool scopeLast : {false, true}) {
         Game::Levels::LevelProgressManager::Instance()->CurrentLevelID = 4;
