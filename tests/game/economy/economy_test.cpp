@@ -129,6 +129,17 @@ TEST_F(EconomyTest, TheCatalogueKeepsItsFixedGunsAndOneChoicePerKind) {
         const auto guns = UIDataMediator::GetWeaponData(type, UIDataMediator::ItemLookupType::All);
         EXPECT_EQ(std::ranges::count_if(guns, [](const auto& gun) { return gun->chosen; }), 1)
             << static_cast<int>(type);
+        if (type == Type::MachineGun) continue;
+        // Of the rifles and the flak, only these come as loot; the shop sells the rest.
+        for (const auto& gun : guns) {
+            const bool drops = std::ranges::any_of(std::array{Tier1, Tier2, Tier3}, [&](Item::ItemGrade tier) {
+                return std::ranges::count(ItemHelper::GetWeaponCards(tier), gun->usedCard) > 0;
+            });
+            const std::string& card = gun->usedCard->itemName;
+            const bool looted =
+                card == "Arisaka Card" || card == "Mosin-Nagant Card" || card == "Kar98 Card" || card == "Bofors Card";
+            EXPECT_EQ(drops, looted) << card;
+        }
     }
 }
 
