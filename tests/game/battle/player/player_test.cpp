@@ -381,6 +381,22 @@ TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedBehindTheBinocularsOrOverThe
     Strike(Key::P);
     Step(2);
     ASSERT_EQ(Time::Scale(), 1);
+
+    // A right click pressed in the pause is ignored, and so is its release, which leaves a zoom alone.
+    Gunner().ToggleZoom();
+    Wait(0.6);
+    ASSERT_TRUE(*Weapon::IsZoomedIn);
+    Strike(Key::P);
+    Step(2);
+    InputFeed::SetButton(MouseButton::Right, true);
+    Step(2);
+    Strike(Key::P);
+    Step(2);
+    InputFeed::SetButton(MouseButton::Right, false);
+    Wait(0.6);
+    EXPECT_TRUE(*Weapon::IsZoomedIn);
+    Gunner().ToggleZoom();
+    Wait(0.6);
     Strike(Key::Digit1);
     ASSERT_TRUE(WaitUntil([] { return !Gunner().ActiveWeaponTransform()->IsActive(); }, 2));
     tryEverything();
