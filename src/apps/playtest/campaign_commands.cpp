@@ -1,4 +1,6 @@
 #include "apps/playtest/playtest.h"
+#include "game/battle/player/weapons/weapon.h"
+#include "game/battle/player/weapons/weapon_item.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/states/menu_state.h"
@@ -108,4 +110,19 @@ PLAY_COMMAND("level") {
     const std::string scene = progress.GetLevelByIndex(index)->SceneName;
     play.WaitUntil([&] { return Scenes::ActiveName() == scene; }, Playtest::DefaultLimit, "the scene " + scene);
     play.Step();
+}
+
+PLAY_COMMAND("gun") {
+    const int32_t id = ToInt(words.Number(0));
+    const auto weapons = Player::WeaponSystem::WeaponManager::Instance();
+    if (!weapons) Playtest::Fail("no battle is under way");
+    if (!Player::WeaponSystem::WeaponManager::GetWeaponByID(id)) Playtest::Fail("no gun has that id");
+    weapons->ChangeWeapon(id);
+    play.WaitUntil(
+        [&] {
+            const auto weapon = weapons->ActiveWeaponInstance();
+            const auto gun = weapon ? weapon->Get<Player::WeaponSystem::Weapon>() : nullptr;
+            return gun && gun->weaponItem && gun->weaponItem->id == id;
+        },
+        Playtest::DefaultLimit, "the gun in hand");
 }

@@ -107,6 +107,42 @@ TEST_F(EconomyTest, ANewPlayerHasTheStarterKit) {
     }
 }
 
+TEST_F(EconomyTest, TheCatalogueKeepsItsFixedGunsAndOneChoicePerKind) {
+    using Type = WeaponItem::WeaponType;
+    struct Fixed {
+        int32_t id;
+        const char* file;
+        Type type;
+    };
+    for (const auto& [id, file, type] : {Fixed{0, "M2Browning", Type::MachineGun}, Fixed{7, "MG42", Type::MachineGun},
+                                         Fixed{9, "MG34", Type::MachineGun}, Fixed{11, "VickersMG", Type::MachineGun},
+                                         Fixed{2, "Kar98kSniper", Type::SniperRifle}, Fixed{3, "Bofors", Type::AntiAir},
+                                         Fixed{17, "M1A1Bazooka", Type::Secondary}}) {
+        EXPECT_EQ(Gun(file).id, id) << file;
+        EXPECT_EQ(Gun(file).type, type) << file;
+    }
+    for (const char* starter : {"MG34", "VickersMG"}) {
+        EXPECT_FALSE(Gun(starter).defaultWeapon) << starter;
+        EXPECT_LE(Gun(starter).coinCosts.at(0), 15000) << starter;
+    }
+    for (const Type type : {Type::MachineGun, Type::SniperRifle, Type::AntiAir}) {
+        const auto guns = UIDataMediator::GetWeaponData(type, UIDataMediator::ItemLookupType::All);
+        EXPECT_EQ(std::ranges::count_if(guns, [](const auto& gun) { return gun->chosen; }), 1)
+            << static_cast<int>(type);
+        if (type == Type::MachineGun) continue;
+        // Of the rifles and the flak, only these come as loot; the shop sells the rest.
+        for (const auto& gun : guns) {
+            const bool drops = std::ranges::any_of(std::array{Tier1, Tier2, Tier3}, [&](Item::ItemGrade tier) {
+                return std::ranges::count(ItemHelper::GetWeaponCards(tier), gun->usedCard) > 0;
+            });
+            const std::string& card = gun->usedCard->itemName;
+            const bool looted =
+                card == "Arisaka Card" || card == "Mosin-Nagant Card" || card == "Kar98 Card" || card == "Bofors Card";
+            EXPECT_EQ(drops, looted) << card;
+        }
+    }
+}
+
 TEST_F(EconomyTest, AGunIsUnlockedBoughtAndUpgradedTwiceAndThenItsCardStopsDropping) {
     const WeaponItem& gun = Gun("MG08");
     Wallet().AddCoins(gun.coinCosts[0] + gun.coinCosts[1] + gun.coinCosts[2]);

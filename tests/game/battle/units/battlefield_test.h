@@ -21,20 +21,22 @@ protected:
 - {name: Close, use: battle/Line, with: {kind: SuperFrontLine, z: 28, regions: 2}}
 )";
 
-    void StartBattle(std::string_view nodes = Lines, int32_t allies = 0, std::string_view goal = "Survive") {
+    /// `rig` adds to the rig's parameters.
+    void StartBattle(std::string_view nodes = Lines, int32_t allies = 0, std::string_view goal = "Survive",
+                     std::string_view rig = "") {
         framesPerSecond = 30;
         AddContent("ScriptObjects/Field",
                    "{is: AssaultWaveDatabase, AssaultWaves: [{type: RifleMan, soilderCount: 99, coolDownWave: 9999}]}");
         AddContent("ScriptObjects/SceneSettings/Field",
                    fmt::format("{{extends: ScriptObjects/SceneSettings/DefaultSceneSettings, allyCount: {}}}", allies));
         LoadScene(fmt::format(R"(
-- {{use: battle/Rig, with: {{goal: {}, time: 9999, passLimit: 50, health: 1000000}}}}
+- {{use: battle/Rig, with: {{goal: {}, time: 9999, passLimit: 50, health: 1000000{}{}}}}}
 - {{name: Ground, position: [0, -1, 35], BoxCollider: {{size: [70, 2, 70]}}}}
 - {{name: Spawn, use: battle/SpawnPoints, with: {{x: 0, z: 60, points: 1}}}}
 - {{use: battle/Entrance, with: {{z: 58}}}}
 - {{use: battle/AllyLine}}
 {})",
-                              goal, nodes),
+                              goal, rig.empty() ? "" : ", ", rig, nodes),
                   "Field");
     }
 

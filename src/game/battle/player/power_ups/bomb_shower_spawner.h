@@ -8,6 +8,7 @@ class BombShowerSpawner : public Singleton<BombShowerSpawner> {
 
 public:
     void DropBombShower();
+    bool IsBombarding() const { return _bombardActive; }
 
 private:
     Routine CountDown();
