@@ -5,6 +5,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/online/analytics/analytic_controls.h"
 #include "game/online/social/social_share.h"
 #include "game/progression/objectives/objective_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
@@ -73,6 +74,8 @@ void ObjectiveField::ShowButton() {
     const bool isCompleted = CurrentCollectionState == CollectionState::Completed;
     const bool leadsSomewhere = CurrentRedirectionPlace != RedirectionPlace::None;
     collectButton->Node()->SetActive(isCompleted);
+    if (const auto analytic = Cast<AnalyticButton>(collectButton.Get()); analytic && isCompleted)
+        analytic->parameterName = "Collect Objective Reward";
     goToButton->Node()->SetActive(!isCompleted && leadsSomewhere);
     goToButton->Node()->GetInChildren<Text>(Inactive::Include)->text =
         fmt::format("go to {}", NameOf(CurrentRedirectionPlace));
