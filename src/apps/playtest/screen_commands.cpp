@@ -101,3 +101,20 @@ PLAY_COMMAND("expect no text") {
 }
 
 PLAY_COMMAND("print screen") { play.output << ScreenReading().Describe(); }
+
+/// `take loot` goes through a won battle's result and spoils by their Next button, as a player would, until the
+/// battle's scene is left: for the menu, or for the next battle.
+PLAY_COMMAND("take loot") {
+    constexpr int32_t MostTaps = 40;
+    constexpr double SecondsBetweenTaps = 0.5;
+    const std::string battle = Scenes::ActiveName();
+    const Words next({{"NextButton"}});
+    const auto isLeft = [&] { return Scenes::ActiveName() != battle; };
+    for (int32_t taps = 0;; ++taps) {
+        play.WaitUntil([&] { return isLeft() || CanTap(next); }, Playtest::DefaultLimit, "the Next button");
+        if (isLeft()) break;
+        if (taps == MostTaps) Playtest::Fail("the spoils do not end");
+        play.Run("tap NextButton");
+        play.Wait(SecondsBetweenTaps);
+    }
+}

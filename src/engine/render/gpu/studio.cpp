@@ -45,8 +45,11 @@ void Studio::Portray(const Mesh& mesh, Vec3 turn, float zoom, std::optional<Vec3
     const Lighting light = WorldPainter::StudioLight(view);
     DrawList list(view, {light.ToSun(), mesh.LocalBounds().Center(), mesh.LocalBounds().Size().Length()});
     list.AddMesh(MeshDraw::Of(mesh, {}), {}, true);
+    // A portrait is drawn once and kept, so it is no part of what the frame that asked for it costs.
+    const FrameCost frameCost = WorldPainter::Instance().cost;
     DrawInto(into,
              [&](WorldPainter& painter, const gl::Framebuffer& target) { painter.Paint(list, light, {}, target); });
+    WorldPainter::Instance().cost = frameCost;
 }
 
 void Studio::Film(const Camera& camera, const gl::Texture& into) {
