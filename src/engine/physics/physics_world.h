@@ -91,5 +91,7 @@ private:
     uint64_t lastSerial = 0;
     std::optional<uint64_t> synchronisedPoses;
     bool hasUnseenVolumes = false;
+    /// The most volumes that one search has found, so the next needs no growing.
+    size_t nearbyCapacity = 0;
     float secondsSinceStep = 0;
 };
