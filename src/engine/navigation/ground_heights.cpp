@@ -10,6 +10,9 @@ namespace {
 
 constexpr float CellSize = 4;
 constexpr float Reach = 0.9f;
+/// Wider than the slack of the exact test along an edge, which is a ten-thousandth of the triangle.
+constexpr float ExtentSlack = 0.01f;
+constexpr float ExtentShare = 0.001f;
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
 
@@ -24,6 +27,9 @@ void GroundHeights::Add(const std::array<Vec3, 3>& triangle) {
         for (int row = CellOf(back); row <= CellOf(front); ++row)
             cells[Key(column, row)].push_back(static_cast<uint32_t>(triangles.size()));
     triangles.push_back(triangle);
+    const auto [low, high] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+    const float slack = ExtentSlack + ExtentShare * std::max({right - left, front - back, high - low});
+    extents.push_back({left - slack, right + slack, back - slack, front + slack, low - slack, high + slack});
 }
 
 Vec3 GroundHeights::Settle(Vec3 point) const {
@@ -31,6 +37,11 @@ Vec3 GroundHeights::Settle(Vec3 point) const {
     if (cell == cells.end()) return point;
     std::optional<float> highest;
     for (const uint32_t index : cell->second) {
+        // Most triangles of a cell lie beside the point or far above or below it.
+        const Extent& extent = extents[index];
+        if (point.x < extent.left || point.x > extent.right || point.z < extent.back || point.z > extent.front ||
+            point.y <= extent.low - Reach || point.y >= extent.high + Reach)
+            continue;
         const auto& [a, b, c] = triangles[index];
         float height = 0;
         if (dtClosestHeightPointTriangle(&point.x, &a.x, &b.x, &c.x, height) && std::abs(height - point.y) < Reach)

@@ -16,6 +16,12 @@ public:
     Vec3 Settle(Vec3 point) const;
 
 private:
+    /// A triangle's extent, widened a little past what the exact test lets through on its edges.
+    struct Extent {
+        float left, right, back, front, low, high;
+    };
+
     std::vector<std::array<Vec3, 3>> triangles;
+    std::vector<Extent> extents;
     std::unordered_map<int64_t, std::vector<uint32_t>> cells;
 };

@@ -75,9 +75,8 @@ ContactTracker::Pair ContactTracker::PairOf(const Volume& a, const Volume& b) {
 }
 
 void ContactTracker::Detect(PhysicsWorld& world) {
-    touchedBefore.assign(touching.begin(), touching.end());
-    std::ranges::sort(touchedBefore);
     touching.clear();
+    begun.clear();
     std::vector<Volume*> probes;
     for (const auto& volume : world.Volumes()) {
         if (!volume->shape) continue;
@@ -87,8 +86,13 @@ void ContactTracker::Detect(PhysicsWorld& world) {
         if (IsHeard(*volume)) probes.push_back(volume.get());
     }
     for (Volume* volume : probes) Probe(world, *volume);
-    for (const Pair& pair : touchedBefore)
-        if (!touching.contains(pair)) changes.push_back({pair.first, pair.second, false, {}});
+    // Most pairs are noted in order already: each probe finds the others in the order of their serials.
+    if (!std::ranges::is_sorted(touching)) std::ranges::sort(touching);
+    touching.erase(std::ranges::unique(touching).begin(), touching.end());
+    std::ranges::set_difference(touchedBefore, touching, std::back_inserter(ended));
+    for (const Pair& pair : ended) changes.push_back({pair.first, pair.second, false, {}});
+    ended.clear();
+    std::swap(touchedBefore, touching);
 }
 
 bool ContactTracker::Sweep(PhysicsWorld& world, Volume& volume) {
@@ -116,8 +120,10 @@ void ContactTracker::Probe(PhysicsWorld& world, Volume& volume) {
 
 void ContactTracker::Note(const Volume& mover, const Volume& other, std::optional<Vec3> rewind) {
     const Pair pair = PairOf(mover, other);
-    if (touching.insert(pair).second && !TouchedBefore(pair))
-        changes.push_back({mover.serial, other.serial, true, rewind});
+    const bool began = !TouchedBefore(pair);
+    if (began && !begun.insert(pair).second) return;
+    touching.push_back(pair);
+    if (began) changes.push_back({mover.serial, other.serial, true, rewind});
 }
 
 void ContactTracker::Deliver(PhysicsWorld& world) {

@@ -42,8 +42,12 @@ private:
 
     bool TouchedBefore(const Pair& pair) const { return std::ranges::binary_search(touchedBefore, pair); }
 
-    std::unordered_set<Pair, PairHash> touching;
+    /// The pairs that touch in this step, sorted and made unique at its end.
+    std::vector<Pair> touching;
+    /// The pairs that began to touch in this step, each told once.
+    std::unordered_set<Pair, PairHash> begun;
     /// Sorted, so that ends are told in the same order on every run.
     std::vector<Pair> touchedBefore;
+    std::vector<Pair> ended;
     std::vector<Change> changes;
 };

@@ -36,6 +36,20 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
 
 uint64_t SerialOf(const std::unique_ptr<Volume>& volume) { return volume->serial; }
 
+/// True when the bounds that the broadphase keeps for the other object lie wholly inside the core of a box, so the two
+/// overlap for certain. A large trigger holds most of a crowd, and this spares the distance test for each soldier in
+/// it.
+bool Encloses(const btCollisionObject& box, const btCollisionObject& other) {
+    const btBroadphaseProxy* bounds = other.getBroadphaseHandle();
+    if (!bounds || box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 room = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithoutMargin();
+    const btTransform& pose = box.getWorldTransform();
+    const btVector3 center = pose.invXform((bounds->m_aabbMin + bounds->m_aabbMax) * 0.5f);
+    const btVector3 half = (bounds->m_aabbMax - bounds->m_aabbMin) * 0.5f;
+    const btVector3 reach = center.absolute() + pose.getBasis().transpose().absolute() * half;
+    return reach.x() < room.x() && reach.y() < room.y() && reach.z() < room.z();
+}
+
 }  // namespace
 
 constinit PerRun<PhysicsWorld> PhysicsWorld::Current;
@@ -180,12 +194,15 @@ void PhysicsWorld::ShowBodies(float frameSeconds) {
 
 std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high) {
     NearbyVolumes nearby;
+    nearby.found.reserve(nearbyCapacity);
     broadphase.aabbTest(low, high, nearby);
+    nearbyCapacity = std::max(nearbyCapacity, nearby.found.size());
     std::ranges::sort(nearby.found, {}, &Volume::serial);
     return std::move(nearby.found);
 }
 
 bool PhysicsWorld::AreTouching(btCollisionObject& a, btCollisionObject& b, float slack) {
+    if (slack >= 0 && (Encloses(a, b) || Encloses(b, a))) return true;
     // Two convex shapes only need the distance between their cores, which is far cheaper than the penetration depth
     // that a contact test works out when they overlap.
     const auto* first = a.getCollisionShape();

@@ -16,7 +16,6 @@ struct Volume {
     Ref<RigidBody> body;
     bool isTrigger = false;
 
-    btCollisionObject object;
     std::shared_ptr<btCollisionShape> shape;
     Vec3 scale;
     uint32_t poseVersion = 0;
@@ -32,6 +31,9 @@ struct Volume {
     /// Listeners are sought again when the number of components changes.
     int32_t searchedComponents = 0;
     bool hasListeners = false;
+
+    /// Last, so that what every step reads of the volume shares the first lines of memory.
+    btCollisionObject object;
 
     /// Null for the object of a whole body.
     static Volume* Of(const btCollisionObject* object) { return static_cast<Volume*>(object->getUserPointer()); }
@@ -91,5 +93,7 @@ private:
     uint64_t lastSerial = 0;
     std::optional<uint64_t> synchronisedPoses;
     bool hasUnseenVolumes = false;
+    /// The most volumes that one search has found, so the next needs no growing.
+    size_t nearbyCapacity = 0;
     float secondsSinceStep = 0;
 };

@@ -115,6 +115,21 @@ TEST_F(PhysicsTest, TriggersReachBothSidesButSceneryIsQuiet) {
     EXPECT_THAT(On<ContactProbe>("Walker")->heard, ElementsAre("enter Zone", "exit Zone"));
 }
 
+TEST_F(PhysicsTest, ATurnedTriggerHoldsOnlyWhatLiesWithinItsOwnSides) {
+    LoadScene(R"(
+- {name: Zone, rotation: [0, 45, 0], BoxCollider: {size: [20, 4, 4], isTrigger: true}, ContactProbe: {}}
+- {name: Squad, active: false, children: [
+    {name: Middle, SphereCollider: {radius: 0.5}},
+    {name: Left, position: [5, 0, -5], SphereCollider: {radius: 0.5}},
+    {name: Right, position: [5, 0, 5], SphereCollider: {radius: 0.5}},
+    {name: Corner, position: [8, 0, 0], SphereCollider: {radius: 0.5}}]})");
+    Scenes::FindNode("Squad")->SetActive(true);
+    Wait(0.2);
+    const Vec3 along = Scenes::FindNode("Zone")->WorldRotation() * Vec3::Right;
+    const std::string lengthwise = along.z < 0 ? "enter Left" : "enter Right";
+    EXPECT_THAT(On<ContactProbe>("Zone")->heard, ElementsAre("enter Middle", lengthwise));
+}
+
 TEST_F(PhysicsTest, BodiesLandAndReportContactsEvenWhenMovedByHand) {
     LoadScene(R"(
 - {name: Ground, position: [0, -0.5, 0], BoxCollider: {size: [50, 1, 50]}}
