@@ -62,7 +62,7 @@ constexpr std::string_view Remembered =
 
 using Damage = std::function<std::string(const std::string&)>;
 
-TEST(WholeGame, EachSaveFileEmptiedCutShortOrJunkStillLeadsToTheMenu) {
+TEST(WholeGame, EachFileEmptiedCutShortOrJunkStillLeadsToTheMenu) {
     const TemporaryFolder played;
     ASSERT_THAT(WholeGame(played.Path()).Run(fmt::format("veteran\n{}", Battle)),
                 testing::Not(testing::HasSubstr("FAILED")));
@@ -71,17 +71,18 @@ TEST(WholeGame, EachSaveFileEmptiedCutShortOrJunkStillLeadsToTheMenu) {
         {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
         {"junk", [](const std::string& bytes) { return std::string(bytes.size(), '\x9c'); }},
     };
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(played.Path() / "save")) files.push_back(entry.path().filename());
-    ASSERT_GE(files.size(), 5U);
+    std::vector<fs::path> files = {"preferences", "device", "notifications"};
+    for (const auto& entry : fs::directory_iterator(played.Path() / "save"))
+        files.push_back("save" / entry.path().filename());
+    ASSERT_GE(files.size(), 8U);
     for (const fs::path& file : files) {
         for (const auto& [damage, change] : damages) {
             const TemporaryFolder copy;
             fs::copy(played.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            const fs::path damaged = copy.Path() / "save" / file;
+            const fs::path damaged = copy.Path() / file;
             platform::WriteFile(damaged, change(*platform::ReadFile(damaged)));
             // A lost record starts afresh; the game itself comes back from the cloud copy, with its battle.
-            const std::string check = file == "GameData" ? std::string(Remembered) : "";
+            const std::string check = file == "save/GameData" ? std::string(Remembered) : "";
             EXPECT_THAT(WholeGame(copy.Path()).Run("wait scene MainSceneNew\n" + check),
                         testing::Not(testing::HasSubstr("FAILED")))
                 << file << ' ' << damage;
