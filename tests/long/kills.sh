@@ -58,16 +58,24 @@ play() {
     wait "$child" 2>/dev/null || true
 }
 
-moment() { printf '%d.%02d' $((RANDOM % 3)) $((RANDOM % 100)); }
-
 data=$work/data
 printf 'veteran\n' | "$playtest" --data "$data" - >/dev/null
+# Moments are spread over the time that the whole play takes on this build, so that a slow one is stopped all along too.
+cp -r "$data" "$work/timed"
+start=$(date +%s%N)
+"$playtest" --data "$work/timed" "$work/battles.play" >/dev/null 2>&1 || true
+hundredths=$((($(date +%s%N) - start) / 10000000 + 1))
+moment() {
+    local at=$((RANDOM * 32768 + RANDOM))
+    at=$((at % hundredths))
+    printf '%d.%02d' $((at / 100)) $((at % 100))
+}
 for ((kill = 1; kill <= kills; ++kill)); do
     at=$(moment)
     play "$data" "$at"
     launch "$data" "kill $kill at $at s"
 done
-echo "$kills kills: every launch reached the menu; level 2 was played $plays times"
+echo "$kills kills within $((hundredths / 100)) s of play: every launch reached the menu; level 2 was played $plays times"
 
 # A full disk needs a file system of its own, which only root can mount.
 if ((EUID != 0)) || ! mkdir "$disk" || ! mount -t tmpfs -o size=16m tmpfs "$disk"; then
