@@ -45,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 /// Without libFuzzer the program replays the saved cases in the folders that it is given.
 int main(int count, char** arguments) {
     for (const char* folder : std::span(arguments + 1, count - 1)) {
+        if (!std::filesystem::is_directory(folder)) {
+            std::cerr << "Usage: FUZZ_TARGET=NAME " << arguments[0]
+                      << " FOLDER...\nReplays the saved cases in each folder.\n";
+            return 2;
+        }
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             std::cout << file.path().filename().string() << std::endl;
             std::ostringstream input;

@@ -39,7 +39,7 @@ std::variant<Vec2, std::string> Aim(const Words& words) {
     const ScreenReading screen;
     const std::vector<Ref<SceneNode>> nodes = NodesMeant(screen, words);
     for (const Ref<SceneNode>& node : nodes) {
-        if (const auto reach = screen.Reach(node); std::holds_alternative<Vec2>(reach)) return reach;
+        if (auto reach = screen.Reach(node); std::holds_alternative<Vec2>(reach)) return reach;
     }
     if (!nodes.empty()) return screen.Reach(nodes.front());
     return Scenes::FindNode(words.Text(0)) ? "is hidden" : "is not on screen";

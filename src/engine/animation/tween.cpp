@@ -37,7 +37,7 @@ std::function<TweenStep::Apply()> Adding(Property<T> property, Offset offsetAt) 
 
 std::shared_ptr<TweenRun> StartStep(Owner target, float seconds, std::function<TweenStep::Apply()> begin,
                                     std::string claim = {}) {
-    const auto run = TweenRun::Start(target);
+    auto run = TweenRun::Start(target);
     TweenStep step;
     step.target = target;
     step.claim = std::move(claim);
@@ -53,11 +53,11 @@ std::shared_ptr<TweenRun> StartSwings(const Property<Vec3>& property, float seco
     const int32_t count = std::max(ToInt(static_cast<float>(vibrato) * seconds), FewestSwings);
     std::vector<Vec3> stops(count + 1);
     for (int32_t i = 0; i + 1 < count; ++i) stops[i + 1] = swing(i) * (1 - static_cast<float>(i) / count);
-    const auto run = StartStep(property.owner, seconds, Adding(property, [stops, count](float progress) {
-                                   const float place = Clamp01(progress) * count;
-                                   const int32_t index = std::min(ToInt(place), count - 1);
-                                   return Between(stops[index], stops[index + 1], Eased(Ease::OutQuad, place - index));
-                               }));
+    auto run = StartStep(property.owner, seconds, Adding(property, [stops, count](float progress) {
+                             const float place = Clamp01(progress) * count;
+                             const int32_t index = std::min(ToInt(place), count - 1);
+                             return Between(stops[index], stops[index + 1], Eased(Ease::OutQuad, place - index));
+                         }));
     run->steps.front().ease = Ease::Linear;
     return run;
 }
@@ -201,7 +201,7 @@ void Tween::KillAll(Owner target) {
 }
 
 Tween Tween::Edit(const std::function<void(TweenRun&)>& edit) const {
-    const Tween handle = *this;  // A callback may overwrite the variable that this was called on.
+    Tween handle = *this;  // A callback may overwrite the variable that this was called on.
     if (const std::shared_ptr<TweenRun> tween = run.lock()) edit(*tween);
     return handle;
 }

@@ -18,7 +18,7 @@ void AdvanceAll(TweenRun::Clock clock, float seconds, const std::vector<std::sha
 }  // namespace
 
 std::shared_ptr<TweenRun> TweenRun::Start(Owner owner) {
-    const auto run = runs->emplace_back(std::make_shared<TweenRun>());
+    auto run = runs->emplace_back(std::make_shared<TweenRun>());
     run->owners.push_back(owner);
     return run;
 }

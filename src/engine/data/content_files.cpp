@@ -31,7 +31,7 @@ void Store(const std::string& path, Value value) {
                 merged.Set(key, std::move(member));
             }
         }
-        Store(path + "/" + name, std::move(merged));
+        Store(std::string(path).append("/").append(name), std::move(merged));
     }
     document.value = std::move(value);
 }

@@ -45,7 +45,7 @@ dtCrowdAgentParams Crowd::WalkerParameters(float radius, float speed, float acce
 }
 
 std::shared_ptr<dtCrowd> Crowd::MakeLibraryCrowd(dtNavMesh& mesh) {
-    const auto crowd = std::make_shared<dtCrowd>();
+    auto crowd = std::make_shared<dtCrowd>();
     crowd->init(MaxAgents, WidestAgent, &mesh);
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;

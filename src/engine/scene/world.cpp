@@ -37,7 +37,7 @@ World& World::Instance() { return *world; }
 World::World() : active(&scenes.emplace_back()) { active->running = true; }
 
 std::shared_ptr<SceneLoad> World::RequestLoad(std::string_view name, Scenes::LoadOptions options) {
-    const auto load = requests.emplace_back(std::make_shared<SceneLoad>());
+    auto load = requests.emplace_back(std::make_shared<SceneLoad>());
     load->sceneName = name;
     load->additive = options.additive;
     load->activate = options.activate;

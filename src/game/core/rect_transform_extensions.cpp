@@ -8,7 +8,8 @@ namespace {
 /// Both enumerations begin with the same nine points, row by row from the top left.
 std::optional<Vec2> GridPoint(int32_t preset) {
     if (preset < 0 || preset >= 9) return std::nullopt;
-    return Vec2{static_cast<float>(preset % 3) / 2, 1 - static_cast<float>(preset / 3) / 2};
+    const int32_t row = preset / 3, column = preset % 3;
+    return Vec2{static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 struct Stretch {

@@ -68,7 +68,8 @@ struct Transfers::Transfer {
 
     void SetHeaders(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
-            std::string line = name + ": " + value;
+            std::string line = name;
+            line.append(": ").append(value);
             std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
             headers = curl_slist_append(headers, line.c_str());
         }

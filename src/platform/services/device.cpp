@@ -44,7 +44,7 @@ std::vector<std::string> LocaleParts() {
         const char* setting = std::getenv(variable);
         if (!setting || !*setting) continue;
         const std::string_view locale = setting;
-        const std::vector<std::string> parts = Split(locale.substr(0, locale.find_first_of(".@")), '_');
+        std::vector<std::string> parts = Split(locale.substr(0, locale.find_first_of(".@")), '_');
         if (parts.size() == 2) return parts;
         break;
     }

@@ -63,7 +63,8 @@ struct Outcome {
 PLAY_COMMAND("fight") {
     std::optional<Gunner> gunner = GunnerCalled(words.Text(0), play.options.seed);
     play.WaitUntil(&States::CombatState::IsCurrent, Playtest::DefaultLimit, "a battle");
-    const std::string scene = Scenes::ActiveName();
+    // A copy: the active name changes when the battle's scene gives way to another.
+    const std::string scene = Scenes::ActiveName();  // NOLINT(performance-unnecessary-copy-initialization)
     const auto isOn = [&] { return Scenes::ActiveName() == scene && States::CombatState::IsCurrent(); };
     const double start = Time::RealNow();
     const double limit = words.NumberOr(1, LongestBattle);

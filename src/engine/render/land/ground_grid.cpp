@@ -4,6 +4,7 @@ namespace {
 
 constexpr int32_t Growth = 3;
 constexpr int32_t ChunkCells = GroundGrid::Cells / Growth;
+constexpr float HalfCells = GroundGrid::Cells / 2.0f;
 
 /// Whether a cell is split from its lowest corner to its highest; an irregular choice hides the grid.
 bool SplitsRising(int32_t column, int32_t row) {
@@ -28,7 +29,7 @@ GroundGrid::GroundGrid(Vec2 center, float size, const std::function<float(Vec2)>
 float GroundGrid::CellSize(int32_t ring) const { return ring == 0 ? size / Cells : CellSize(ring - 1) * Growth; }
 
 Vec2 GroundGrid::Point(int32_t ring, float column, float row) const {
-    return center + Vec2{column - Cells / 2, row - Cells / 2} * CellSize(ring);
+    return center + Vec2{column - HalfCells, row - HalfCells} * CellSize(ring);
 }
 
 void GroundGrid::StitchToOuterRing(int32_t ring) {
@@ -45,8 +46,8 @@ void GroundGrid::StitchToOuterRing(int32_t ring) {
 float GroundGrid::HeightAt(Vec2 point) const {
     const Vec2 offset = point - center;
     int32_t ring = 0;
-    while (ring + 1 < Rings && std::max(std::abs(offset.x), std::abs(offset.y)) > CellSize(ring) * Cells / 2) ++ring;
-    const Vec2 cell = offset / CellSize(ring) + Vec2::One * (Cells / 2);
+    while (ring + 1 < Rings && std::max(std::abs(offset.x), std::abs(offset.y)) > CellSize(ring) * HalfCells) ++ring;
+    const Vec2 cell = offset / CellSize(ring) + Vec2::One * HalfCells;
     const int32_t column = Clamp(FloorToInt(cell.x), 0, Cells - 1), row = Clamp(FloorToInt(cell.y), 0, Cells - 1);
     const float u = Clamp01(cell.x - column), v = Clamp01(cell.y - row);
     const float h00 = heights[ring][row][column], h10 = heights[ring][row][column + 1];

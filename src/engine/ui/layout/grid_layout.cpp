@@ -16,7 +16,8 @@ int32_t GridLayout::ColumnsFor(int32_t count, float width) const {
 Vec2 GridLayout::ExtentOf(int32_t count, float width) const {
     if (count == 0) return Vec2::Zero;
     const int32_t perRow = ColumnsFor(count, width);
-    const Vec2 cells{static_cast<float>(perRow), static_cast<float>((count + perRow - 1) / perRow)};
+    const int32_t rows = (count + perRow - 1) / perRow;
+    const Vec2 cells{static_cast<float>(perRow), static_cast<float>(rows)};
     return cells * (cell + Vec2::One * spacing) - Vec2::One * spacing;
 }
 
@@ -29,7 +30,8 @@ void GridLayout::Distribute(const Items& items, Rect area) const {
     const Vec2 extent = ExtentOf(Count(items), area.Width());
     const Vec2 first = area.min + (area.Size() - extent) * AlignFraction() + Vec2{0, extent.y - cell.y};
     for (int32_t index = 0; index < Count(items); ++index) {
-        const Vec2 corner = first + Vec2{index % perRow * (cell.x + spacing), -(index / perRow) * (cell.y + spacing)};
+        const int32_t row = index / perRow, column = index % perRow;
+        const Vec2 corner = first + Vec2{column * (cell.x + spacing), -row * (cell.y + spacing)};
         items[index]->Arrange({corner, corner + cell});
     }
 }

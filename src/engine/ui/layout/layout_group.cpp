@@ -29,7 +29,8 @@ void LayoutGroup::Arrange(Rect area) { Distribute(CollectItems(), area.Shrunk(pa
 
 Vec2 LayoutGroup::AlignFraction() const {
     const auto index = static_cast<int>(align);
-    return {index % 3 / 2.0f, (2 - index / 3) / 2.0f};
+    const int row = index / 3, column = index % 3;
+    return {column / 2.0f, (2 - row) / 2.0f};
 }
 
 LayoutGroup::Items LayoutGroup::CollectItems() const {

@@ -50,7 +50,7 @@ private:
     }
 
     static Value WriteLeaf(Place place) {
-        const Value value = place.Get();
+        Value value = place.Get();
         if (place.shape == &ShapeFor<Value>::shape) return Boxed(value);
         const std::string_view axes = AxesOf(place);
         if (axes.empty()) return value;

@@ -40,7 +40,7 @@ void SetMark(const Ref<SceneNode>& mark, Vec2 centre, Vec2 size) {
 class Window_Graph::LineGraphVisual : public IGraphVisual {
 public:
     LineGraphVisual(Ref<SceneNode> container, std::shared_ptr<Picture> dot, Color dotColor, Color lineColor)
-        : container(std::move(container)), dot(std::move(dot)), dotColor(dotColor), lineColor(lineColor) {}
+        : container(container), dot(std::move(dot)), dotColor(dotColor), lineColor(lineColor) {}
 
     std::shared_ptr<IGraphVisualObject> CreateGraphVisualObject(Vec2 position, float width,
                                                                 std::string tooltipText) override {
@@ -91,7 +91,7 @@ private:
 /// A bar for each value, standing on the bottom.
 class Window_Graph::BarChartVisual : public IGraphVisual {
 public:
-    explicit BarChartVisual(Ref<SceneNode> container) : container(std::move(container)) {}
+    explicit BarChartVisual(Ref<SceneNode> container) : container(container) {}
 
     std::shared_ptr<IGraphVisualObject> CreateGraphVisualObject(Vec2 position, float width,
                                                                 std::string tooltipText) override {
@@ -102,7 +102,7 @@ public:
 
 private:
     struct Bar : IGraphVisualObject {
-        explicit Bar(Ref<SceneNode> node) : node(std::move(node)) {}
+        explicit Bar(Ref<SceneNode> node) : node(node) {}
         void SetGraphVisualObjectInfo(Vec2 position, float width, std::string text) override {
             tooltipText = std::move(text);
             SetMark(node, {position.x, position.y / 2}, {width * BarShare, position.y});

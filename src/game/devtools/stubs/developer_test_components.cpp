@@ -22,7 +22,8 @@ void RaiseAmmoSpent(const std::shared_ptr<GameEvents::Events::AmmoSpentEvent>& c
 
 }  // namespace
 
-namespace _Developers::Orrin {
+// The type keeps the dotted name _Developers.Orrin.TestScript, leading underscore and all.
+namespace _Developers::Orrin {  // NOLINT(bugprone-reserved-identifier)
 
 DEFINE_TYPE(TestScript) {
     FIELD(primaryAmmoSpentEvent);

@@ -5,7 +5,8 @@
 
 // Small components that a developer drops into a scene while working on it; no shipped scene holds them.
 
-namespace _Developers::Orrin {
+// The type keeps the dotted name _Developers.Orrin.TestScript, leading underscore and all.
+namespace _Developers::Orrin {  // NOLINT(bugprone-reserved-identifier)
 
 /// Sends made-up ammunition records down the analytics channels.
 class TestScript : public Component {

@@ -80,7 +80,7 @@ std::shared_ptr<UnlockManager::WeaponState> UnlockManager::GetWeaponUnlockUpgrad
     for (const auto& state : states) {
         if (state && state->WeaponID == weapon.id) return state;
     }
-    const auto state = states.emplace_back(std::make_shared<WeaponState>());
+    auto state = states.emplace_back(std::make_shared<WeaponState>());
     state->WeaponID = weapon.id;
     if (weapon.defaultWeapon) {
         state->WeaponLockState = LockState::Unlocked;

@@ -72,9 +72,9 @@ std::shared_ptr<GeneralNotification> NotificationManager::Find(std::string_view 
 }
 
 std::shared_ptr<GeneralNotification> NotificationManager::GetNotificationFromTag(std::string_view tag) const {
-    if (const auto definition = Find(tag)) return definition;
+    if (auto definition = Find(tag)) return definition;
     Log::Info("couldnt find notification with tag: {}", tag);
-    const auto blank = std::make_shared<GeneralNotification>();
+    auto blank = std::make_shared<GeneralNotification>();
     blank->notificationTag = INotificationController::NeverSentTag;
     return blank;
 }

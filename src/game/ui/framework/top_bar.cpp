@@ -56,7 +56,7 @@ void TopBar::UnFreezeTexts() {
 std::shared_ptr<Picture> TopBar::LoadSprite() {
     const Ref<SceneNode> avatar = Node()->FindDescendant("AvatarBg");
     if (!avatar) return nullptr;
-    const auto picture = ProfilePicture::Stored();
+    auto picture = ProfilePicture::Stored();
     if (picture) {
         avatar->Get<Image>()->picture = picture;
         Node()->FindDescendant("FakeAvatar")->SetActive(false);

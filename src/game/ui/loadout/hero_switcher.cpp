@@ -36,8 +36,9 @@ void HeroSwitcher::ListHeroes() {
     Utilities::Extensions::DestroyAllChildren(availableHeroes->Node());
     availableHeroes->SetSize({panMargin * static_cast<float>(owned.size()), availableHeroes->Size().y});
     _heroesList.clear();
+    const int32_t middle = Count(owned) / 2;
     for (const auto& hero : owned) {
-        const float x = panMargin * static_cast<float>(Count(_heroesList) - Count(owned) / 2);
+        const float x = panMargin * static_cast<float>(Count(_heroesList) - middle);
         const auto picture = Instantiate(heroTemplate, availableHeroes->Node());
         UiRect::Of(picture)->SetAnchoredPosition({x, 0});
         _heroesList.push_back({x, hero, picture->Get<Image>()});

@@ -106,7 +106,7 @@ void PlayerProfileUI::TemporaryPanelActivator(Ref<SceneNode> panel) {
 void PlayerProfileUI::ClearData() { PopupManager::Instance()->OpenAreUSurePopup(); }
 
 std::shared_ptr<Picture> PlayerProfileUI::LoadSprite() {
-    const auto picture = ProfilePicture::Stored();
+    auto picture = ProfilePicture::Stored();
     if (picture) {
         playerAvatarImage->picture = picture;
     } else {

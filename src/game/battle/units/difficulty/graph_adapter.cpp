@@ -74,7 +74,7 @@ std::shared_ptr<GraphData> GraphAdapter::AdaptGraphToSoldierCount(const GraphDat
     const float stepDiff = offset / static_cast<float>(Count(sourceGraph.datas) - 1);
     Log(fmt::format("soldier difference: {}", offset));
     Log(fmt::format("iteration diff: {}", stepDiff));
-    const auto fitted = std::make_shared<GraphData>();
+    auto fitted = std::make_shared<GraphData>();
     int32_t previous = HighestCount;
     for (const int32_t planned : sourceGraph.datas) {
         previous = std::clamp(ToInt(offset + static_cast<float>(planned)), 0, previous);

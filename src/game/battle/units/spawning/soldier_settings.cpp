@@ -10,7 +10,7 @@ PerRun<std::shared_ptr<SoldierSettings>> loaded;
 std::shared_ptr<SoldierSettings> LoadSettings() {
     const std::string& name = TypeOf<SoldierSettings>().name;
     Log::Info("Loading setting {} from Resources", name);
-    if (const auto settings = Assets::Load<SoldierSettings>("CustomSettings/" + name)) return settings;
+    if (auto settings = Assets::Load<SoldierSettings>("CustomSettings/" + name)) return settings;
     Log::Warning("Failed to read custom setting {}. Creating default instance.", name);
     return std::make_shared<SoldierSettings>();
 }

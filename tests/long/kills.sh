@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# kills.sh PLAYTEST [SEED] [KILLS]
+# Stops the game dead at random moments of play, and fills its disk at random moments, on one data folder. After each,
+# the next launch must reach the menu with no damaged file set aside and no battle forgotten that a save had kept.
+set -euo pipefail
+playtest=$(readlink -f "$1") seed=${2:-1} kills=${3:-200}
+RANDOM=$seed
+work=$(mktemp -d)
+disk=$work/disk
+cleanup() {
+    mountpoint -q "$disk" && umount "$disk"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cat >"$work/battles.play" <<'PLAY'
+wait scene MainSceneNew
+level 1
+fight good
+wait text "Accuracy Bonus"
+restart
+wait scene MainSceneNew
+level 2
+fight poor
+restart
+wait scene MainSceneNew
+monkey 300
+PLAY
+printf 'wait scene MainSceneNew\nprint GameManager.gameData.levelSaveData.LevelSaveDatas[1].TotalPlays\n' >"$work/launch.play"
+
+plays=0
+# launch DATA: the next launch works and remembers at least as many battles as the one before it.
+launch() {
+    local data=$1 output now
+    if ! output=$(timeout 120 "$playtest" --data "$data" "$work/launch.play" 2>&1); then
+        printf 'The launch after %s failed:\n%s\n' "$2" "$output" >&2
+        exit 1
+    fi
+    if compgen -G "$data/logs/*.unreadable" >/dev/null; then
+        printf 'After %s a damaged file was set aside:\n' "$2" >&2
+        ls "$data/logs" >&2
+        exit 1
+    fi
+    now=${output##*= }
+    if ((now < plays)); then
+        echo "After $2 the save remembers $now battles of level 2, before it $plays" >&2
+        exit 1
+    fi
+    plays=$now
+}
+
+# play DATA SECONDS: plays until that moment, then stops the game dead.
+play() {
+    "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
+    local child=$!
+    sleep "$2"
+    kill -KILL "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+}
+
+data=$work/data
+printf 'veteran\n' | "$playtest" --data "$data" - >/dev/null
+# Moments are spread over the time that the whole play takes on this build, so that a slow one is stopped all along too.
+cp -r "$data" "$work/timed"
+start=$(date +%s%N)
+"$playtest" --data "$work/timed" "$work/battles.play" >/dev/null 2>&1 || true
+hundredths=$((($(date +%s%N) - start) / 10000000 + 1))
+moment() {
+    local at=$((RANDOM * 32768 + RANDOM))
+    at=$((at % hundredths))
+    printf '%d.%02d' $((at / 100)) $((at % 100))
+}
+for ((kill = 1; kill <= kills; ++kill)); do
+    at=$(moment)
+    play "$data" "$at"
+    launch "$data" "kill $kill at $at s"
+done
+echo "$kills kills within $((hundredths / 100)) s of play: every launch reached the menu; level 2 was played $plays times"
+
+# A full disk needs a file system of its own, which only root can mount.
+if ((EUID != 0)) || ! mkdir "$disk" || ! mount -t tmpfs -o size=16m tmpfs "$disk"; then
+    echo "The full disk was not tried: mounting a small file system needs root"
+    exit 0
+fi
+data=$disk/data
+plays=0
+printf 'veteran\n' | "$playtest" --data "$data" - >/dev/null
+for ((fill = 1; fill <= 10; ++fill)); do
+    at=$(moment)
+    "$playtest" --data "$data" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
+    child=$!
+    sleep "$at"
+    dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
+    sleep 1
+    kill -KILL "$child" 2>/dev/null || true
+    status=0
+    wait "$child" 2>/dev/null || status=$?
+    if ((status > 128 && status != 137)); then
+        echo "On a full disk the game ended with signal $((status - 128))" >&2
+        exit 1
+    fi
+    # On a full disk the game may refuse to go on, but it must neither crash nor hang.
+    set +e
+    timeout 120 "$playtest" --data "$data" "$work/launch.play" >/dev/null 2>&1
+    status=$?
+    set -e
+    if ((status > 128)); then
+        echo "A launch on a full disk ended with signal $((status - 128))" >&2
+        exit 1
+    fi
+    rm "$disk/filler"
+    launch "$data" "a full disk at $at s"
+done
+echo "10 full disks: every launch after them reached the menu with its save"
