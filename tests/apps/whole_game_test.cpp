@@ -81,9 +81,11 @@ TEST(WholeGame, EachFileEmptiedCutShortOrJunkStillLeadsToTheMenu) {
             fs::copy(played.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
             const fs::path damaged = copy.Path() / file;
             platform::WriteFile(damaged, change(*platform::ReadFile(damaged)));
-            // A lost record starts afresh; the game itself comes back from the cloud copy, with its battle.
+            // A lost record starts afresh; the game itself comes back from the cloud copy, with its battle. A damaged
+            // version clears everything, so the player starts again on the beach.
             const std::string check = file == "save/GameData" ? std::string(Remembered) : "";
-            EXPECT_THAT(WholeGame(copy.Path()).Run("wait scene MainSceneNew\n" + check),
+            const std::string scene = file == "save/Version" ? "MBeachTutorial" : "MainSceneNew";
+            EXPECT_THAT(WholeGame(copy.Path()).Run(fmt::format("wait scene {}\n{}", scene, check)),
                         testing::Not(testing::HasSubstr("FAILED")))
                 << file << ' ' << damage;
         }
