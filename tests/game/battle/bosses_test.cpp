@@ -58,4 +58,22 @@ TEST_F(BossesTest, TheZeppelinsTurretsFireOnTheGunAndItsFallWins) {
         WaitUntil([] { return CombatOverState::Instance()->status == CombatOverState::Status::StateClear; }, 10));
 }
 
+TEST_F(BossesTest, AnAlliedGunHitsTheZeppelinWithEveryFifthRound) {
+    LoadField("Boss", R"(
+- {use: bosses/Zeppelin, with: {bar: BossBar}}
+- {use: vehicles/AlliedGun, with: {type: AllyZeppelinFighterBrowning, damage: 7, maxRange: 400}, position: [10, 0, 20]}
+)");
+    const auto zeppelin = Scenes::FindNode("Airship")->Get<EnemyHpController>();
+    // Six rounds a second, firing half the time: about a hit a second, where one in 45 rounds would give none.
+    int32_t hits = 0;
+    for (float last = zeppelin->CurrentHP(), seconds = 0; seconds < 20; seconds += 0.1f) {
+        Wait(0.1);
+        const float lost = last - zeppelin->CurrentHP();
+        if (lost > 0) ++hits;
+        EXPECT_TRUE(lost == 0 || lost == 7) << lost;
+        last = zeppelin->CurrentHP();
+    }
+    EXPECT_GE(hits, 8);
+}
+
 }  // namespace

@@ -83,7 +83,7 @@ void AlliedMachineGun::Rotate() {
 }
 
 void AlliedMachineGun::ShootAtEnemy() {
-    const bool aimed = ++_shotsMade >= shotsForEnemyDeath;
+    const bool aimed = ++_shotsMade >= ShotsForEnemyDeath();
     const Vec3 muzzle = muzzleFlash->Position();
     const Vec3 direction = aimed ? _curEnemy->Position() - muzzle : Node()->Forward();
     Gunnery::Fire(bulletTemplate, muzzle, direction, xAngleSpread, yAngleSpread);

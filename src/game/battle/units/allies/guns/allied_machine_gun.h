@@ -27,6 +27,8 @@ protected:
     virtual void KillTarget();
     /// The seconds of the next burst, and of the pause after it.
     virtual Vec2 NextRhythm() const;
+    /// Every so many shots one is aimed at the target.
+    virtual int32_t ShotsForEnemyDeath() const { return shotsForEnemyDeath; }
     /// Turns to the enemy nearest to the present target.
     void MoveOn();
     float DistanceToTarget() const { return Distance(Node()->Position(), _curEnemy->Position()); }

@@ -14,6 +14,9 @@ class AllyZeppelinFighterBrowning : public AlliedMachineGun, public IAllyGun {
     bool IsInRange() const override { return DistanceToTarget() <= maxRange; }
     void OnAimedShot() override;
     Vec2 NextRhythm() const override { return Vec2::One * Gunnery::WholeSeconds(2, 3); }
+    int32_t ShotsForEnemyDeath() const override { return ShotsPerHit; }
+
+    static constexpr int32_t ShotsPerHit = 5;
 
     int32_t damage = 0;
     float maxRange = 50;
