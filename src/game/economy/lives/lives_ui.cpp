@@ -15,7 +15,7 @@ namespace {
 constexpr std::pair<std::string_view, void (LivesUI::*)()> Buttons[] = {
     {"Spend A Life", &LivesUI::OnButtonConsumePressed},
     {"Give One Life", &LivesUI::OnButtonGiveOnePressed},
-    {"Ask For A Life", &LivesUI::OnButtonAddLivePressed},
+    {"Open Lives Popup", &LivesUI::OnButtonAddLivePressed},
     {"Fill Lives", &LivesUI::OnButtonFillPressed},
     {"One Minute Of Unlimited Lives", &LivesUI::OnButtonInfinitePressed},
     {"One More Life Slot", &LivesUI::OnButtonIncreaseMaxPressed},
