@@ -78,6 +78,25 @@ TEST_F(LevelManagerTest, SurvivalIsWonWhenOneShowsAndAPassLimitByTheClockOrLostO
     }
 }
 
+TEST_F(LevelManagerTest, SurvivalWithoutItsWinCheckTellsTheSceneAndRunsOnToZero) {
+    AddContent("ScriptObjects/Holdout", fmt::format("{{is: AssaultWaveDatabase, AssaultWaves: [{}]}}", FarOffWave));
+    LoadScene(R"yaml(
+- use: battle/Rig
+  with: {goal: Survive, time: 4}
+  override: {Director: {GoalManager: {checkWinAfterTimeOut: false, onTimeOut: "Hud:SetActive(false)"}}}
+- {name: Field, position: [0, -0.5, 50], BoxCollider: {size: [100, 1, 100]}})yaml",
+              "Holdout");
+    const auto hud = Scenes::FindNode("Hud");
+    Wait(3.3);
+    EXPECT_EQ(Goals().TimeLeft(), 1);
+    EXPECT_FALSE(hud->IsActive());
+    hud->SetActive(true);
+    Wait(3);
+    EXPECT_EQ(Goals().TimeLeft(), 0);
+    EXPECT_TRUE(hud->IsActive());
+    EXPECT_FALSE(Director().IsCombatEnded());
+}
+
 TEST_F(LevelManagerTest, OnlyTheFirstEndingCounts) {
     const std::pair<void (LevelManager::*)(), Status> endings[] = {
         {&LevelManager::OnAllGoalsCompleted, Status::StateClear},

@@ -132,12 +132,12 @@ void GoalManager::SetTimeLeft(int32_t seconds) {
 Routine GoalManager::Countdown() {
     do {
         co_await Seconds(1);
+        const bool wasRunning = _timeLeft > 1;
         SetTimeLeft(_timeLeft - 1);
-        if (_timeLeft <= 1 && checkWinAfterTimeOut && goalTypeOfLevel != LevelGoalType::TimedBoss) co_return CheckWin();
-        if (_timeLeft <= 1 && !checkWinAfterTimeOut && goalTypeOfLevel == LevelGoalType::Survive) {
-            onTimeOut.Raise();
-            co_return;
-        }
+        if (_timeLeft > 1) continue;
+        if (checkWinAfterTimeOut && goalTypeOfLevel != LevelGoalType::TimedBoss) co_return CheckWin();
+        // Without the win check the clock runs on to 0 and the battle goes on; the scene decides what follows.
+        if (wasRunning && goalTypeOfLevel == LevelGoalType::Survive) onTimeOut.Raise();
     } while (IsPlayerAlive());
 }
 
