@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/items/item.h"
 #include "game/progression/season_pass/warpass_manager.h"
+#include "game/ui/widgets/shake_button_anim.h"
 
 DEFINE_TYPE(WarPassUIData) {
     FIELD(xp).Required();
@@ -42,6 +43,10 @@ void WarPassUIData::SetTrack(const Track& track, const std::shared_ptr<Game::Inv
     track.taken->Node()->SetActive(isTaken);
     track.locked->SetActive(!isTaken && !isReached);
     track.button->Node()->SetActive(!isTaken && isReached);
+    // A reward waiting to be claimed calls for the player's attention.
+    if (const auto shake = track.button->Node()->Get<ShakeButtonAnim>(); shake && !isTaken && isReached) {
+        shake->StartAnim();
+    }
 }
 
 void WarPassUIData::GetFreeItem() {

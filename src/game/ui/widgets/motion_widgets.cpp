@@ -1,6 +1,7 @@
 // Widgets that move or change by themselves once content has placed them.
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/data/curve.h"
 #include "engine/ui/image.h"
@@ -31,9 +32,11 @@ DEFINE_TYPE(ShakeAnim) { FIELD(logo).Required(); }
 class AnimationRandomizer : public Component {
     DECLARE_TYPE(AnimationRandomizer, Component);
 
-    void OnStart() override { Get<Animator>()->Play(ClipName, Random::Fraction()); }
+    void OnStart() override { Get<Animator>()->Play(ClipName, phases->Fraction()); }
 
     std::string ClipName;
+    /// The phase is only for the eye, so it leaves the game's own stream, and every roll that follows, as it was.
+    static inline PerRun<RandomStream> phases;
 };
 
 DEFINE_TYPE(AnimationRandomizer) { FIELD(ClipName).Main().Required(); }
