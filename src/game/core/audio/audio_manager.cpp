@@ -177,17 +177,21 @@ void AudioManager::PlayRandomAmbientWithRoutine(const std::vector<Clip>& clipLis
 void AudioManager::StartAmbience(std::vector<Clip> clips, MixerGroupVolumeNames group, float firstLevel, Vec2 pause) {
     std::erase(clips, nullptr);
     if (clips.empty()) return;
-    const Clip first = Random::Pick(clips);
+    const Clip first = PickAmbience(clips);
     const Ref<AudioSource> source = AddSound(first, group);
     source->volume = firstLevel;
     source->PlayOneShot(first);
     StartRoutine(RepeatAmbience(source, std::move(clips), pause));
 }
 
+AudioManager::Clip AudioManager::PickAmbience(const std::vector<Clip>& clips) {
+    return clips.at(static_cast<size_t>(_ambienceRandom.Range(0, Count(clips))));
+}
+
 Routine AudioManager::RepeatAmbience(Ref<AudioSource> source, std::vector<Clip> clips, Vec2 pause) {
     while (true) {
-        const Clip next = Random::Pick(clips);
-        co_await Seconds(next->Length() + Random::Range(pause.x, pause.y));
+        const Clip next = PickAmbience(clips);
+        co_await Seconds(next->Length() + _ambienceRandom.Range(pause.x, pause.y));
         if (!source) co_return;
         source->volume = OtherVolume;
         source->PlayOneShot(next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/scene/component.h"
 
 class SoundClip;
@@ -70,9 +71,12 @@ private:
     void StartMusic(const Clip& music, bool loop);
     void StartAmbience(std::vector<Clip> clips, MixerGroupVolumeNames group, float firstLevel, Vec2 pause);
     Routine RepeatAmbience(Ref<AudioSource> source, std::vector<Clip> clips, Vec2 pause);
+    Clip PickAmbience(const std::vector<Clip>& clips);
     void StartFade(MixerGroupVolumeNames name, float target, float duration);
 
     Ref<AudioSource> _musicAudioSource;
     std::vector<ActiveSound> _activeAudio;
     std::map<MixerGroupVolumeNames, RoutineHandle> _fadeRoutines;
+    /// The scenery's sounds draw from their own stream, so that a scene's sound set leaves its battle as it was.
+    RandomStream _ambienceRandom;
 };

@@ -8,6 +8,12 @@ DEFINE_TYPE(GraphicsSettingsManager) {
     FIELD(profilesToApply);
 }
 
+void GraphicsSettingsManager::OnStart() {
+    // The profiles outlive the scene, but not the run: a new run must hear the saved choice again.
+    ToggleDepthOfFiled(Managers::GameManager::Instance()->GetGraphicsValue()->DepthOfField);
+    SetPostProcessQuality();
+}
+
 void GraphicsSettingsManager::ToggleDepthOfFiled(bool toggle) {
     for (const std::shared_ptr<PostProfile>& profile : profilesToApply) {
         if (profile->depthOfField) profile->depthOfField->active = toggle;

@@ -14,7 +14,7 @@ public:
     void SetPostProcessQuality();
 
 private:
-    void OnStart() override { SetPostProcessQuality(); }
+    void OnStart() override;
 
     Ref<PostVolume> volume;
     std::vector<std::shared_ptr<PostProfile>> profilesToApply;

@@ -55,4 +55,15 @@ TEST_F(AdsTest, APopupOrAnAdEndingOverThePausePanelLeavesTheBattlePaused) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(AdsTest, TheBusyOverlayClosesItselfWhenNothingElseDoes) {
+    const auto popups = UI::MainScreen::Popups::PopupManager::Instance();
+    for (int32_t opening = 0; opening < 2; ++opening) {
+        popups->OpenLoadingPanel();
+        Wait(6.8f);
+        EXPECT_TRUE(IsBusy());
+        Wait(0.4f);
+        EXPECT_FALSE(IsBusy());
+    }
+}
+
 }  // namespace
