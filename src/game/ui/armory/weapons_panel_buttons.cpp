@@ -29,7 +29,12 @@ bool LacksUnlockCards(const WeaponItem& weapon) {
 
 void WeaponsPanel::DrawButtons(const WeaponItem& weapon) {
     const auto state = StateOf(weapon);
-    if (!IsSecondary(weapon)) DrawCardProgress(weapon, Rules().GetWeaponUnlockCardCost(weapon));
+    // Once the unlock has taken its cards, the cards left count towards the next level, as on the weapon's card.
+    const bool unlockPaid = state.IsUnlocked() && !state.IsFullyUpgraded();
+    if (!IsSecondary(weapon)) {
+        DrawCardProgress(
+            weapon, unlockPaid ? Rules().GetWeaponUpgradeCardCount(weapon) : Rules().GetWeaponUnlockCardCost(weapon));
+    }
     const bool equipped = IsEquipped(weapon);
     const bool owned = !weapon.locked || (state.IsUnlocked() && (state.IsBought() || IsSecondary(weapon)));
     if (owned || (equipped && state.IsBought())) {

@@ -57,6 +57,25 @@ TEST_F(CombatOverPanelTest, EqualDropsShareACardThatShowsWhatWasGranted) {
     for (const auto& item : pool) EXPECT_EQ(item->count, 1);
 }
 
+TEST_F(CombatOverPanelTest, HomeBeforeTheLootPageStillGrantsTheLootOnce) {
+    FirstWinBox().energyDropChance = 0;
+    FirstWinBox().possibleDrops.assign(3, {1, 100, {{Item::ItemType::PowerUp, Grade::Tier1, 100}}});
+    const auto pool = Game::Inventory::ItemHelper::GetPowerups(Grade::Tier1);
+    const auto held = [&] {
+        int32_t total = 0;
+        for (const auto& item : pool) total += GeneralInventory::FindItemCount(item->itemName);
+        return total;
+    };
+    const int32_t coinsBefore = Save().topBarData->coins, itemsBefore = held();
+
+    Win();
+    UI::CombatOverPanel::Instance()->GoMainMenu();
+    ASSERT_TRUE(WaitForScene("MainSceneNew"));
+    EXPECT_GE(Save().topBarData->coins - coinsBefore, 2 * FirstWinBox().coinsMin);
+    EXPECT_LE(Save().topBarData->coins - coinsBefore, 2 * FirstWinBox().coinsMax);
+    EXPECT_EQ(held() - itemsBefore, 3);
+}
+
 TEST_F(CombatOverPanelTest, TheRowHoldsSixCardsAndDoublingAddsTheCoinsOnce) {
     Win();
     const auto box = On<UI::Loot::LootboxController>("Loot");

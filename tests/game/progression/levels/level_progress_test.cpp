@@ -1,3 +1,4 @@
+#include "engine/render/picture.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "support/game_test.h"
@@ -87,6 +88,17 @@ TEST_F(LevelProgressTest, ALoadAddsMissingRecordsAndLocksWhatLiesBeyondTheNextBo
     EXPECT_EQ(StatusAt(3), NotPlayed);
     for (const int32_t index : {20, 22, 26}) EXPECT_EQ(StatusAt(index), Locked) << index;
     EXPECT_TRUE(*LevelProgressManager::LevelRearrangementMade);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelProgressTest, EveryLevelHasAPictureOfItsOwnForItsMapCard) {
+    ASSERT_EQ(Progress().AllLevels().size(), 27u);
+    for (const auto& level : Progress().AllLevels()) {
+        EXPECT_TRUE(Assets::Load<Picture>("Level Thumbnails/" + level->SceneName)) << level->SceneName;
+    }
 }
 
 }  // namespace

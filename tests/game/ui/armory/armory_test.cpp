@@ -22,7 +22,7 @@ using Game::Cards::UpgradeLevel;
 using Notice = ArmoryNotificationRegistry::ArmoryNotificationType;
 using Notices = ArmoryNotificationBubbleManager;
 
-constexpr int32_t Mg42 = 7, Arisaka = 4, Bazooka = 17, Panzerbusche = 21;
+constexpr int32_t Type92 = 1, Mg42 = 7, Arisaka = 4, Bazooka = 17, Panzerbusche = 21;
 
 class ArmoryTest : public MenuTest {
 protected:
@@ -54,6 +54,27 @@ TEST_F(ArmoryTest, AReadNoticeCoversLighterOnesOfItsLevelOnly) {
     Notices::RegisterReadNotification(Mg42, Notice::WeaponUnlockable, UpgradeLevel::Level2);
     EXPECT_TRUE(Notices::CheckIfNotificationIsRead(Mg42, Notice::WeaponUnlockable, UpgradeLevel::Level2));
     EXPECT_EQ(Save().armoryNotificationRegistries.size(), 1u);
+}
+
+TEST_F(ArmoryTest, TheMenuCallsANewGunReadyOnlyOnceItsUnlockIsPaidAndUntilItIsSeen) {
+    const auto gun = Gun(Type92);
+    Managers::StatisticsManager::Instance()->SetInteger("TotalPlays", 3);
+    UIDataMediator::Wallet().coins = gun->coinCosts.at(0);
+    const auto calledReady = [&] {
+        Manager().SetScene("MainSceneNew");
+        Wait(2);
+        return Scenes::FindNode("WeaponPanelButton")->FindDescendant("Unlock")->IsActive();
+    };
+    GiveCards(*gun, 2);
+    EXPECT_FALSE(calledReady());
+
+    // The unlock spends its cards as the tab lists the gun; the two left count towards the next level.
+    GiveCards(*gun, gun->cardCosts.at(0));
+    EXPECT_TRUE(calledReady());
+    OpenArmoryAt(gun);
+    EXPECT_EQ(Label("EquipButton"), "NOT OWNED");
+    EXPECT_EQ(Label("CardCount"), fmt::format("2 / {}", gun->cardCosts.at(1)));
+    EXPECT_FALSE(calledReady());
 }
 
 TEST_F(ArmoryTest, ListingUnlocksAGunWhoseCardsAreHeldAndItsCardPlaysTheReveal) {

@@ -2,6 +2,7 @@
 
 #include "engine/data/curve.h"
 #include "game/battle/flow/result/combat_over_state.h"
+#include "game/economy/items/item.h"
 #include "game/progression/levels/level.h"
 
 class Button;
@@ -63,6 +64,7 @@ private:
     Routine Promote();
 
     // Loot, and the ways on
+    void GrantLoot();
     void OpenLootbox();
     void ShowLootboxPanel();
     void StartNextBattle();
@@ -90,7 +92,11 @@ private:
     LevelStatus _starStatus = LevelStatus::Locked;
     LevelStatus _oldLevelStatus = LevelStatus::Locked;
     int32_t _rewardMultiplier = 1;
+    /// The battle's loot, rolled and granted once.
+    std::vector<Game::Inventory::InventoryTuple> _droppedItems;
+    int32_t _droppedCoins = 0, _droppedLives = 0;
     bool _isOnLootboxPage = false;
+    bool _isLootGranted = false;
     bool _isOnCoolDown = false;
     bool _isLoading = false;
     bool _goMainMenuIsInProcess = false;

@@ -69,19 +69,23 @@ void CombatOverPanel::NextButton() {
     LootboxUI->CardAnimationsCompleted ? StartNextBattle() : LootboxUI->SkipAnimations();
 }
 
-void CombatOverPanel::OpenLootbox() {
+void CombatOverPanel::GrantLoot() {
+    if (std::exchange(_isLootGranted, true)) return;
     const bool isFirstMission = LevelProgressManager::Instance()->CurrentMissionIndex() == 0;
     Game::Rewards::RewardManager& rewards = *Game::Rewards::RewardManager::Instance();
     const auto box = rewards.GetEndOfRoundReward(isFirstMission ? LevelStatus::OneStar : _starStatus, _oldLevelStatus);
-    const auto drops = MergeDuplicates(rewards.CalculateRngDrops(box->possibleDrops));
-    const int32_t coins = Random::Range(box->coinsMin, box->coinsMax + 1) * CoinFactor;
-    const int32_t lives = box->CalculateEnergyDrop();
-    UIDataMediator::Instance()->AddCoins(coins);
-    for (int32_t life = 0; life < lives; ++life) UIDataMediator::Instance()->AddLive();
+    _droppedItems = MergeDuplicates(rewards.CalculateRngDrops(box->possibleDrops));
+    _droppedCoins = Random::Range(box->coinsMin, box->coinsMax + 1) * CoinFactor;
+    _droppedLives = box->CalculateEnergyDrop();
+    UIDataMediator::Instance()->AddCoins(_droppedCoins);
+    for (int32_t life = 0; life < _droppedLives; ++life) UIDataMediator::Instance()->AddLive();
     Game::Inventory::GeneralInventory::SaveInventoryState();
+}
 
+void CombatOverPanel::OpenLootbox() {
+    GrantLoot();
     ShowLootboxPanel();
-    LootboxUI->OpenLootbox(drops, coins, lives, _rewardMultiplier, true);
+    LootboxUI->OpenLootbox(_droppedItems, _droppedCoins, _droppedLives, _rewardMultiplier, true);
     if (!IsTutorial()) GameManager::Instance()->SetNextLevel();
     if (BattleScene::IsEventLevel()) RunTimeDataManager::RTDInstance().EnteringEventLevel = false;
 }
@@ -118,6 +122,8 @@ void CombatOverPanel::GoMainMenu() {
     LootboxUI->homeButton->SetInteractable(false);
     LootboxUI->watch2xAd->SetInteractable(false);
     blackboard.IsLoading = _isLoading = true;
+    // A won battle's spoils belong to the player even when the loot page is never opened.
+    if (victory) GrantLoot();
     BattleRecords::SendAd(CombatOverState::Instance()->status == CombatOverState::Status::StateClear ? "2xCoin"
                                                                                                      : "PowerUp");
     loadingCircleAnim->SetActive(true);
