@@ -68,6 +68,7 @@ void BattleButton::ControlEnergy() {
 void BattleButton::LoadBattle() {
     if (std::exchange(_loadInProcess, true)) return;
     AudioManager::Instance()->StopMusic();
+    CancelCall(&BattleButton::LoadBattle);
     SendMainMenuAnalyzeData();
     const auto game = Managers::GameManager::Instance();
     game->SetCurrentLevelID(checkedLevelId.value_or(MissionSelector::Instance()->SelectedMissionId()));

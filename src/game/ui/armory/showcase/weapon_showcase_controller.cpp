@@ -20,6 +20,7 @@ DEFINE_TYPE(WeaponShowcaseController) {
     FIELD(spinMultiplier);
     FIELD(damping);
     FIELD(timeFactor);
+    FIELD(x).RunTime();
 }
 
 void WeaponShowcaseController::OnCreate() { showCaseAnimation = rotatingTable->Get<Animator>(); }
@@ -71,6 +72,7 @@ void WeaponShowcaseController::ResumeIdle() {
 
 void WeaponShowcaseController::SetYaw(float yaw) {
     rotatingTable->SetLocalEulerAngles({rotatingTable->LocalEulerAngles().x, yaw, 0});
+    x = yaw;
 }
 
 }  // namespace UI::MainScreen::Armory

@@ -32,6 +32,8 @@ class WeaponShowcaseController : public Component, public PointerHandler {
     RoutineHandle zeroingRoutine;
     bool _beingTouched = false;
     float _rotateAmount = 0;
+    /// The last yaw written to the table.
+    float x = 0;
 };
 
 }  // namespace UI::MainScreen::Armory
