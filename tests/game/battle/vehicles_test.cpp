@@ -129,6 +129,17 @@ TEST_F(VehiclesTest, ATankShellsTheAlliesThenThePlayerAndDrivesAgainInItsNextLif
     EXPECT_LT(tank->Node()->Position().z, 75);
 }
 
+TEST_F(VehiclesTest, TheFirstTankTakesTheFlankAndTheNextKeepsToTheRoad) {
+    LoadField("- {use: vehicles/TankRun, with: {points: [[0, 90], [0, 60]], flank: [12, 62], fork: 10}}");
+    const auto first = Spawner().SpawnTank("Tank", Node("At0"));
+    Wait(3);
+    const auto second = Spawner().SpawnTank("Tank", Node("At0"));
+    ASSERT_NE(first, second);
+    Wait(40);
+    EXPECT_LT(Distance(first->Node()->Position(), Node("Flank")->Position()), 1);
+    EXPECT_LT(Distance(second->Node()->Position(), Node("End")->Position()), 1);
+}
+
 TEST_F(VehiclesTest, AnAttackTruckLeavesTheRoadOnlyWhenItsOwnRiflemenAreDead) {
     LoadField("- {use: vehicles/Chase, with: {road: [[0, 0], [0, 1000]], trucks: 0}}");
     Wait(5);

@@ -1,4 +1,5 @@
 #include "battlefield_test.h"
+#include "engine/ui/text.h"
 #include "game/battle/units/difficulty/difficulty_changer.h"
 #include "game/battle/units/difficulty/difficulty_evaluator.h"
 #include "game/battle/units/difficulty/effort_manager.h"
@@ -117,7 +118,7 @@ TEST_F(Steering, TheSideThatIsBehindThePlanHitsHarder) {
 }
 
 TEST_F(Steering, AnIdlePlayerGetsAHarderPlan) {
-    StartBattle("");
+    StartBattle("- {name: EffortGauge, Text: {}, EffortText: {}}");
     Send(TroopTypes::Rifleman)->EnteredBattleField();
     const std::vector<int32_t> before = (Wait(20), GraphAdapter::Instance()->EnemyGraph()->datas);
     EffortManager::Instance()->SoldierKilled();
@@ -126,5 +127,6 @@ TEST_F(Steering, AnIdlePlayerGetsAHarderPlan) {
     Wait(1.5);
     EXPECT_EQ(GraphChooser::Instance()->GetCurrentGraph(), GraphName::CloseToLastStand);
     EXPECT_EQ(EffortManager::Instance()->CurrentEffort(), 100);
+    EXPECT_EQ(On<Text>("EffortGauge")->text, "100");
     EXPECT_GT(GraphAdapter::Instance()->EnemyGraph()->datas, before);
 }

@@ -7,6 +7,7 @@
 #include "game/battle/units/infantry/troop_grenade.h"
 #include "game/battle/units/regions/nav_region.h"
 #include "game/battle/units/regions/parachute_area.h"
+#include "game/core/behaviours/disable_after_delay.h"
 #include "game/core/pools/object_pooler.h"
 
 using namespace Enemy::Nav_AI;
@@ -150,6 +151,24 @@ TEST_F(Infantry, EveryKindKillsAlliesAndThenTurnsOnThePlayer) {
         for (const Soldier soldier : Scenes::FindAll<NavTroopController>()) EXPECT_TRUE(soldier->InLastStand);
         const int32_t before = PlayerWounds();
         EXPECT_TRUE(WaitUntil([&] { return PlayerWounds() > before + 200; }, 30));
+    }
+}
+
+TEST_F(Infantry, AFlamethrowersFireballBurnsOutAndServesTheNextOne) {
+    StartBattle("");
+    Ref<SceneNode> first;
+    for (int32_t death = 0; death < 2; ++death) {
+        Kill(Send(TroopTypes::Flamethrower)->Node());
+        const Ref<DisableAfterDelay> timer = Scenes::Find<DisableAfterDelay>();
+        ASSERT_TRUE(timer);
+        const Ref<SceneNode> fireball = timer->Node();
+        if (death == 0) first = fireball;
+        EXPECT_EQ(fireball, first);
+        Wait(2.9);
+        EXPECT_TRUE(fireball->IsActive());
+        Wait(0.2);
+        EXPECT_FALSE(fireball->IsActive());
+        EXPECT_FALSE(fireball->Get<DisableAfterDelay>());
     }
 }
 

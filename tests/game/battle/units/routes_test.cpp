@@ -42,3 +42,19 @@ TEST_F(Routes, SceneryFollowsItsRouteToAPointOfTheLastArea) {
     Wait(5);
     EXPECT_NEAR(Distance(Scenes::FindNode("Cart")->Position(), Vec3{5, 0, 9}), 1.5f, 0.51f);
 }
+
+TEST_F(Routes, AWandererGoesRoundItsPointsFacingHisWay) {
+    LoadScene(
+        "- use: props/Wanderer\n  with: {model: ships/Skiff, points: [[0, 0], [10, 0], [10, 10]], speed: 10, turn: "
+        "720}");
+    const Ref<SceneNode> ship = Scenes::FindNode("Mover");
+    Wait(1.5);
+    EXPECT_NEAR(ship->Position().x, 10, 0.1f);
+    EXPECT_NEAR(ship->Position().z, 5, 1);
+    EXPECT_GT(Dot(ship->Forward(), Vec3::Forward), 0.9f);
+    // Round the last corner and back to the first point, then on along the first leg again.
+    Wait(2.5);
+    EXPECT_NEAR(ship->Position().z, 0, 0.1f);
+    EXPECT_GT(ship->Position().x, 3);
+    EXPECT_LT(ship->Position().x, 9);
+}

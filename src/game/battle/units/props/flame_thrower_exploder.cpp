@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "game/battle/units/blast.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/behaviours/disable_after_delay.h"
 #include "game/core/pools/object_pooler.h"
 
 using Utilities::ObjectPooler;
@@ -29,7 +30,7 @@ void FlameThrowerExploder::Explode() {
     const Vec3 center = Node()->Position();
     AudioManager::Instance()->PlayCombatAudio(explosionSoundEffect);
     if (const auto fireball = ObjectPooler::Instance()->Spawn(explosionVisualEffect, center)) {
-        fireball->Get<Utilities::PoolObject>()->ManuelPoolAfterDelay(FireballSeconds);
+        fireball->Add<DisableAfterDelay>()->DisableAfter(FireballSeconds);
     }
     ObjectPooler::Instance()->Spawn(explosionVisualEffect2, center);
     Blast{center, damageRadius, damage}.HitEverything(DamageSource::FlameThrowerExplosion);

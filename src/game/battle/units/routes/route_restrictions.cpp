@@ -12,4 +12,5 @@ DEFINE_TYPE(RouteRestrictions) {
     FIELD(isGate);
     FIELD(isReverseEnd);
     FIELD(oneTimeUse);
+    FIELD(_usedOneTime).RunTime();
 }
