@@ -134,12 +134,13 @@ std::vector<std::pair<Transfers::Id, HttpAnswer>> Transfers::Pump(int waitMillis
     return ended;
 }
 
-bool IsLoopbackUrl(const std::string& url) {
-    const std::string host = HostOf(url);
+bool IsLoopbackHost(const std::string& host) {
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1)
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
+    return host == "localhost" || host == "[::1]" || host == "::1";
 }
+
+bool IsLoopbackUrl(const std::string& url) { return IsLoopbackHost(HostOf(url)); }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ private:
     std::map<Id, std::unique_ptr<Transfer>> running;
 };
 
+/// A host name or address of this machine, as the address says it, without asking a name server.
+bool IsLoopbackHost(const std::string& host);
 bool IsLoopbackUrl(const std::string& url);
 
 }  // namespace platform

@@ -154,6 +154,21 @@ TEST_F(RealtimeClient, FramesAreWrittenByteForByteAndCarryTheSessionOnceItIsGive
     link->CloseThreads();  // before the server goes, which the link would report
 }
 
+TEST_F(RealtimeClient, TheAccessTokenTravelsOnlyToAServerOnThisMachine) {
+    {
+        EventServer server;
+        const Ref<KyrEvent::KyrEvent> link = Connect(server.port, "secret");
+        EXPECT_EQ(link->Player().GetTokenBytes(), "secret");
+        ASSERT_TRUE(Eventually([&] { return server.Received() == Frame(1, 1, applicationKey, "secret"); }));
+        link->CloseThreads();
+    }
+    Relaunch();
+    const Ref<KyrEvent::KyrEvent> remote = KyrEvent::KyrEvent::Instance();
+    remote->SetConnectionSetting("192.0.2.7", 1237, "192.0.2.7", 1236, "secret");
+    EXPECT_EQ(remote->Player().GetTokenBytes(), "");
+    EXPECT_EQ(remote->TcpHost, "192.0.2.7");
+}
+
 TEST_F(RealtimeClient, AComponentHearsTheLinkInTheNextFrameOnTheGamesThread) {
     EventServer server;
     const Ref<KyrEvent::KyrEvent> link = Connect(server.port);

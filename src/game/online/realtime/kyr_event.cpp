@@ -1,6 +1,7 @@
 #include "game/online/realtime/kyr_event.h"
 
 #include "engine/scene/clock.h"
+#include "platform/network/transfers.h"
 #include "platform/storage/config.h"
 
 namespace KyrEvent {
@@ -52,6 +53,13 @@ void KyrEvent::SetConnectionSetting(std::string tcpHost, int32_t tcpPort, std::s
     TcpPort = tcpPort;
     UdpHost = std::move(udpHost);
     UdpPort = udpPort;
+    // The link is plain TCP, so the access token goes only to a server on this machine; elsewhere the link is
+    // anonymous, which the server accepts for log events.
+    if (!token.empty() && !TcpHost.empty() && !platform::IsLoopbackHost(TcpHost)) {
+        Log::Warning("The realtime server {} is not on this machine, so the link goes without the access token",
+                     TcpHost);
+        token.clear();
+    }
     Token = token;
     player.Set(std::move(token), ApplicationKey(), ApplicationUserId);
 }
