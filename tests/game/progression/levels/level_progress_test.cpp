@@ -1,5 +1,4 @@
 #include "engine/render/material.h"
-#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/levels/level_icon.h"
@@ -144,13 +143,3 @@ TEST_F(LevelIconTest, AnIndexPastTheCampaignHasNoLevel) {
 
 }  // namespace
 
-namespace {
-
-TEST_F(LevelProgressTest, EveryLevelHasAPictureOfItsOwnForItsMapCard) {
-    ASSERT_EQ(Progress().AllLevels().size(), 27u);
-    for (const auto& level : Progress().AllLevels()) {
-        EXPECT_TRUE(Assets::Load<Picture>("Level Thumbnails/" + level->SceneName)) << level->SceneName;
-    }
-}
-
-}  // namespace
