@@ -53,8 +53,9 @@ ShadowRegion RegionFor(const CameraView& view, const Environment& environment) {
 }  // namespace
 
 WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment)
-    : single({shaders::Atmosphere, shaders::Instances, vertex}, {fragment}),
-      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex}, {fragment}) {
+    : single({shaders::Atmosphere, shaders::Instances, vertex}, {shaders::Atmosphere, fragment}),
+      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
+                {shaders::Atmosphere, fragment}) {
     BindBlocks(single);
     BindBlocks(instanced);
 }
