@@ -8,6 +8,7 @@
 #include "engine/data/yaml.h"
 #include "engine/navigation/crowd.h"
 #include "engine/physics/bullet_maths.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
@@ -89,7 +90,7 @@ struct AnyLayerRay : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 };
 
-/// The floor: the two libraries alone.
+/// The floor: the two libraries alone, on the same field.
 void BareCrowd(benchmark::State& state) {
     Crossing crossing;
     const NavigationMap& map = *Crowd::Current->Map();
@@ -104,6 +105,18 @@ void BareCrowd(benchmark::State& state) {
     btDbvtBroadphase broadphase;
     broadphase.m_deferedcollide = true;
     btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    // The rays cross the same ground and huts as in the game's frames.
+    const std::vector<Ref<BoxCollider>> boxes = Scenes::FindAll<BoxCollider>();
+    std::vector<btBoxShape> sceneryShapes;
+    sceneryShapes.reserve(boxes.size());
+    std::vector<btCollisionObject> scenery(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const SceneNode& node = *boxes[i]->Node();
+        sceneryShapes.emplace_back(ToBullet(boxes[i]->size * node.WorldScale() / 2));
+        scenery[i].setCollisionShape(&sceneryShapes[i]);
+        scenery[i].setWorldTransform(ToBullet(boxes[i]->WorldCenter(), node.WorldRotation()));
+        world.addCollisionObject(&scenery[i], 2, 0);
+    }
 
     const NavigationAgent usual;
     const dtCrowdAgentParams parameters = Crowd::WalkerParameters(usual.radius, usual.speed, usual.acceleration);

@@ -31,7 +31,7 @@ void ReportScene(Playtest& play, std::ostream& output) {
     const auto time = [&](std::string_view name, const std::function<void()>& work) {
         output << fmt::format("{:<16}{:.2f} ms\n", name, MedianMilliseconds(work));
     };
-    time("drawing", [] { Frame::DrawOffscreen(0); });
-    time("multisampled", [] { Frame::DrawOffscreen(Frame::SmoothSamples); });
+    time("drawing", [] { Frame::DrawOffscreenAndFinish(0); });
+    time("multisampled", [] { Frame::DrawOffscreenAndFinish(Frame::SmoothSamples); });
     time("simulation", [&] { play.Step(); });
 }

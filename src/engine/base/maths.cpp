@@ -34,6 +34,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothSecon
 }
 
 float Repeat(float value, float length) {
+    // Most values are in range already, and the division is the slow part.
+    if (value >= 0 && value < length) return value;
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }

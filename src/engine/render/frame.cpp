@@ -31,6 +31,16 @@ struct SceneTargets {
 
 PerRun<std::optional<SceneTargets>> sceneTargets;
 
+/// What stands in for the window when frames are only timed.
+struct OffscreenScreen {
+    OffscreenScreen(int32_t width, int32_t height) : color(width, height), framebuffer(&color, nullptr) {}
+
+    gl::Texture color;
+    gl::Framebuffer framebuffer;
+};
+
+PerRun<std::optional<OffscreenScreen>> offscreenScreen;
+
 const SceneTargets& TargetsFor(int32_t samples) {
     const LaunchOptions& screen = Application::Options();
     std::optional<SceneTargets>& targets = *sceneTargets;
@@ -79,6 +89,16 @@ void Draw(GLuint screen, int32_t samples) {
 }  // namespace
 
 void Frame::DrawToWindow(int32_t samples) { Draw(0, samples); }
+
+void Frame::DrawOffscreenAndFinish(int32_t samples) {
+    Device::OpenOffscreen();
+    const LaunchOptions& screen = Application::Options();
+    std::optional<OffscreenScreen>& target = *offscreenScreen;
+    if (!target || target->color.width != screen.width || target->color.height != screen.height)
+        target.emplace(screen.width, screen.height);
+    Draw(target->framebuffer.Id(), samples);
+    glFinish();
+}
 
 Frame::Capture Frame::DrawOffscreen(int32_t samples) {
     Device::OpenOffscreen();

@@ -39,4 +39,6 @@ struct Capture {
 void DrawToWindow(int32_t samples);
 /// Needs no display; throws when there is no OpenGL ES 3.
 Capture DrawOffscreen(int32_t samples = SmoothSamples);
+/// Draws as into a window and waits until the driver has finished, which is what a frame costs.
+void DrawOffscreenAndFinish(int32_t samples);
 }  // namespace Frame

@@ -32,6 +32,7 @@ SDL_Window* OpenContext(const char* title, int32_t width, int32_t height, uint32
     if (!context) Refuse("OpenGL ES 3");
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
+    glDepthRangef(0, WorldDepthRange);
     return window;
 }
 

@@ -13,6 +13,9 @@ SDL_Window* OpenWindow(const char* title, int32_t width, int32_t height, bool fu
 void OpenOffscreen();
 bool DrawsInSoftware();
 
+/// The share of the depth range that everything but the sky is drawn into.
+inline constexpr float WorldDepthRange = 63.0f / 64;
+
 enum class Cull { None, Back, Front };
 enum class Mix { Replace, Over, Add };
 

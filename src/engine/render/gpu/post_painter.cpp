@@ -10,7 +10,7 @@ constexpr float BlurViewHeight = 1080;
 /// What the depth buffer holds for a point this far ahead.
 float StoredDepth(const Lens& lens, float distance) {
     const float linear = (distance - lens.nearClip) / (lens.farClip - lens.nearClip);
-    return lens.orthographic ? linear : linear * lens.farClip / distance;
+    return (lens.orthographic ? linear : linear * lens.farClip / distance) * Device::WorldDepthRange;
 }
 
 }  // namespace

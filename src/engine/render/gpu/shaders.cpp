@@ -65,7 +65,7 @@ const std::string_view MeshVertex = R"(
 uniform float unlit;
 out vec4 shaded;
 out vec3 sunlit;
-out vec4 shadowPlace;
+out vec3 shadowPlace;
 
 vec3 Expose(vec3 light) {
     return sqrt(1.0 - exp(-1.25 * light));
@@ -97,8 +97,7 @@ void main() {
     vec3 air = Haze(ray);
     shaded = vec4(mix(mix(Expose(ambient), paint, glow) + emissionAndFlat.rgb, air, haze), tint.a);
     sunlit = mix(mix(Expose(ambient + direct), paint, glow) + emissionAndFlat.rgb, air, haze);
-    shadowPlace.xyz = ShadowPlace(world);
-    shadowPlace.w = shadowShape.x;
+    shadowPlace = ShadowPlace(world);
     gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
@@ -107,12 +106,12 @@ const std::string_view MeshFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 in vec4 shaded;
 in vec3 sunlit;
-in vec4 shadowPlace;
+in vec3 shadowPlace;
 out vec4 result;
 
 void main() {
     float radius = length(shadowPlace.xy);
-    vec2 place = shadowPlace.xy / mix(radius, 1.0, shadowPlace.w);
+    vec2 place = shadowPlace.xy / mix(radius, 1.0, shadowShape.x);
     float sun = texture(shadowMap, vec3(place, shadowPlace.z) * 0.5 + 0.5);
     sun = max(sun, clamp(radius * 8.0 - 7.0, 0.0, 1.0));
     result = vec4(mix(shaded.rgb, sunlit, sun), 1.0) * shaded.a;

@@ -15,6 +15,9 @@ constexpr GLuint FrameBinding = 0, InstanceBinding = 1;
 constexpr size_t InstanceRows = 1024;
 constexpr size_t SinglePieceRows = 5;
 constexpr int32_t ShadowMapSize = 2048;
+/// A software driver starts shading only what it has been handed; handing work over in parts of about this many
+/// triangles lets its threads shade while the rest is still being set up.
+constexpr int32_t TrianglesBetweenFlushes = 6000;
 constexpr float OutlineViewHeight = 1080;
 
 /// Matches the block of that name in the shaders.
@@ -50,8 +53,9 @@ ShadowRegion RegionFor(const CameraView& view, const Environment& environment) {
 }  // namespace
 
 WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment)
-    : single({shaders::Atmosphere, shaders::Instances, vertex}, {fragment}),
-      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex}, {fragment}) {
+    : single({shaders::Atmosphere, shaders::Instances, vertex}, {shaders::Atmosphere, fragment}),
+      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
+                {shaders::Atmosphere, fragment}) {
     BindBlocks(single);
     BindBlocks(instanced);
 }
@@ -110,9 +114,12 @@ void WorldPainter::Paint(DrawList& list, const Lighting& light, const Backdrop& 
     SetFrame(list, light);
     if (list.shadowRegion.reach > 0) PaintShadows(list);
     target.Bind();
-    PaintBackdrop(list.view, light, backdrop);
+    PaintBackdrop(backdrop);
     PaintOutlines(list);
-    PaintMeshes(list);
+    PaintSolids(list);
+    // After the solids, the sky is shaded only where they leave it open.
+    if (backdrop.mode == CameraClearMode::Sky) PaintSky(list.view, light);
+    PaintBlended(list);
     PaintSprites(list);
 }
 
@@ -140,18 +147,26 @@ void WorldPainter::PaintShadows(const DrawList& list) {
     // world from above, which keeps their winding.
     Device::SetState(Device::Backs);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The map is compared with depths worked out in the mesh shader, over the whole range.
+    glDepthRangef(0, 1);
     for (const DrawList::Batch& batch : list.shadows) Draw(batch, shadowProgram, cost.shadowPass);
+    glDepthRangef(0, Device::WorldDepthRange);
 }
 
-void WorldPainter::PaintBackdrop(const CameraView& view, const Lighting& light, const Backdrop& backdrop) {
+void WorldPainter::PaintBackdrop(const Backdrop& backdrop) {
     Device::SetState(Device::Solid);
     const Color color = backdrop.color.Shaded(backdrop.color.a);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_DEPTH_BUFFER_BIT | (backdrop.mode == CameraClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
-    if (backdrop.mode != CameraClearMode::Sky) return;
+}
 
+// The sky keeps the far end of the depth range to itself, so that it lies behind the whole world yet still sorts
+// its own clouds.
+void WorldPainter::PaintSky(const CameraView& view, const Lighting& light) {
     const Lens lens{.fieldOfView = view.lens.fieldOfView, .nearClip = 0.1f, .farClip = 4};
     const CameraView fromOrigin({}, Rotation::Look(view.pose.forward, view.pose.up), lens, view.size);
+    Device::SetState(Device::Solid);
+    glDepthRangef(Device::WorldDepthRange, 1);
     skyProgram.Use();
     skyProgram.SetMatrix("skyProjection", fromOrigin.ViewProjection().data());
     for (const Mesh& part : light.SkyMeshes()) {
@@ -159,14 +174,18 @@ void WorldPainter::PaintBackdrop(const CameraView& view, const Lighting& light, 
         part.Buffer().Draw(0, part.indices.size());
         cost.mainPass.Add(part.TriangleCount());
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthRangef(0, Device::WorldDepthRange);
 }
 
-void WorldPainter::PaintMeshes(const DrawList& list) {
+void WorldPainter::PaintSolids(const DrawList& list) {
     shadowMap.Bind();
     Device::SetState(Device::Solid);
     for (const DrawList::Batch& batch : list.solids) Draw(batch, meshProgram, cost.mainPass);
     for (const DrawList::Batch& batch : list.water) Draw(batch, waterProgram, cost.mainPass);
+}
+
+void WorldPainter::PaintBlended(const DrawList& list) {
+    shadowMap.Bind();
     for (const DrawList::Batch& batch : list.blended) {
         Device::SetState(
             {true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
@@ -212,5 +231,9 @@ void WorldPainter::Draw(const DrawList::Batch& batch, const MeshProgram& program
         instanceBlock.Set(&batch.rows[first], rows * sizeof(Row));
         batch.mesh->Buffer().Draw(batch.firstIndex, batch.indexCount, copies);
         tally.Add(batch.indexCount / 3 * copies);
+        unflushedTriangles += batch.indexCount / 3 * copies;
+        if (unflushedTriangles < TrianglesBetweenFlushes) continue;
+        glFlush();
+        unflushedTriangles = 0;
     }
 }

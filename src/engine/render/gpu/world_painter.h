@@ -41,8 +41,10 @@ private:
     WorldPainter();
     void SetFrame(const DrawList& list, const Lighting& light);
     void PaintShadows(const DrawList& list);
-    void PaintBackdrop(const CameraView& view, const Lighting& light, const Backdrop& backdrop);
-    void PaintMeshes(const DrawList& list);
+    void PaintBackdrop(const Backdrop& backdrop);
+    void PaintSky(const CameraView& view, const Lighting& light);
+    void PaintSolids(const DrawList& list);
+    void PaintBlended(const DrawList& list);
     void PaintOutlines(const DrawList& list);
     void PaintSprites(const DrawList& list);
     void Draw(const DrawList::Batch& batch, const MeshProgram& program, DrawCost& tally, Vec2 shift = {});
@@ -53,4 +55,5 @@ private:
     gl::Texture shadowMap, atlas;
     gl::Framebuffer shadowTarget;
     gl::VertexBuffer sprites;
+    int32_t unflushedTriangles = 0;
 };
