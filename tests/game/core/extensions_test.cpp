@@ -1,5 +1,6 @@
 #include "game/core/extensions.h"
 
+#include "engine/base/random.h"
 #include "engine/render/mesh.h"
 #include "game/core/behaviours/procedural_cylinder.h"
 #include "game/core/behaviours/select_random_mesh_points.h"
@@ -29,6 +30,17 @@ TEST(ExtensionsTest, TextsAreGroupedAndCutAtCharacters) {
 TEST(ExtensionsTest, ASavedTimeCountsFrom1601AndTakesAnUnspecifiedKindAsUniversal) {
     EXPECT_EQ(Utilities::JsonDateTime(DateTime::FromParts(1601, 1, 1, 0, 0, 1)).value, TimeSpan::TicksPerSecond);
     EXPECT_ANY_THROW(Utilities::JsonDateTime(DateTime::FromParts(1600, 12, 31)));
+}
+
+TEST(ExtensionsTest, TheChanceRollDrawsOnceEvenWhenItsAnswerIsCertain) {
+    ::Random::Seed(44);
+    ::Random::Fraction();
+    const float second = ::Random::Fraction();
+    for (const float certain : {0.0f, 100.0f}) {
+        ::Random::Seed(44);
+        EXPECT_EQ(CalculateRngChange(certain), certain == 100);
+        EXPECT_EQ(::Random::Fraction(), second) << certain;
+    }
 }
 
 using MeshHelpersTest = EngineTest;

@@ -1,5 +1,6 @@
 #include "game/core/save/save_manager.h"
 #include "game/economy/items/general_inventory.h"
+#include "game/economy/items/grant_handlers.h"
 #include "game/economy/items/item_helper.h"
 #include "game/economy/items/item_to_method_manager.h"
 #include "game/economy/lives/lives_manager.h"
@@ -173,6 +174,26 @@ TEST_F(EconomyTest, AGrantUnlocksAndEquipsButNeverLowersAGun) {
     EXPECT_TRUE(Unlocks().CheckIfWeaponIsEquippable(Gun("MG42")));
     EXPECT_EQ(Unlocks().GetWeaponUnlockUpgradeState(Gun("MG42"))->UpgradeLevel, UpgradeLevel::Level3);
     EXPECT_EQ(UI::MainScreen::Armory::Loadout::GetLoadout(WeaponItem::WeaponType::MachineGun)->ChosenWeaponID, 7);
+}
+
+TEST_F(EconomyTest, AGoldenGunGrantedTwiceCountsTwoUpgradesAndAGrantOutsideTheLevelsGivesNothing) {
+    const auto upgrades = [] { return Managers::StatisticsManager::Instance()->GetInteger("DailyUpgradesMade"); };
+    const auto level = [](const char* file) { return Unlocks().GetWeaponUnlockUpgradeState(Gun(file))->UpgradeLevel; };
+    ItemToMethodManager::RunHandlerOnce("GainLevel3Browning");
+    EXPECT_EQ(level("M2Browning"), UpgradeLevel::Level1) << "the handler runs after its caller";
+    Step(2);
+    ItemToMethodManager::RunHandlerOnce("GainLevel3Browning");
+    Step(2);
+    EXPECT_EQ(level("M2Browning"), UpgradeLevel::Level3);
+    EXPECT_TRUE(Unlocks().CheckIfWeaponIsEquippable(Gun("M2Browning")));
+    EXPECT_EQ(upgrades(), 2);
+
+    for (const int32_t outside : {0, 4}) GrantHandlers::GainWeapon("DShK", outside, WeaponItem::WeaponType::MachineGun);
+    EXPECT_FALSE(Unlocks().CheckIfWeaponIsEquippable(Gun("DShK")));
+    GrantHandlers::GainWeapon("DShK", 3, WeaponItem::WeaponType::MachineGun);
+    EXPECT_EQ(level("DShK"), UpgradeLevel::Level3);
+    EXPECT_TRUE(Unlocks().CheckIfWeaponIsEquippable(Gun("DShK")));
+    EXPECT_EQ(upgrades(), 2) << "a grant at a level is no upgrade";
 }
 
 TEST_F(EconomyTest, ARollEndsWhenNothingCanDropOrNoMachineGunCardIsLeft) {

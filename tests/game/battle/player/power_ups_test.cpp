@@ -93,6 +93,34 @@ TEST_F(PowerUpsTest, EachBombFallsWhereTheBinocularsPointAndTheGunComesBack) {
     }
 }
 
+TEST_F(PowerUpsTest, ABlastThatHurtsThreeTargetsIsAGroupKillEvenWhenNoneDiesAndTwoAreNone) {
+    for (const int32_t targets : {2, 3}) {
+        std::string marks;
+        for (int32_t mark = 0; mark < targets; ++mark) {
+            marks += fmt::format(
+                "- {{name: Mark{}, position: [{}, 0, 16], use: props/Explosive, with: {{model: "
+                "props/Barrel, size: [2, 6, 1], health: 100000000, damage: 0}}}}\n",
+                mark, 2.5f * static_cast<float>(mark - 1));
+        }
+        StartBattle("powerUps: [SoloBomb]", FarOffWave, marks);
+        const int32_t groups = Statistic("TotalGroupKillCount"), groupsOfThree = Statistic("GroupKill3");
+        Strike(Key::Digit1);
+        ASSERT_TRUE(
+            WaitUntil([] { return Player::PowerUpSystem::PowerUpSpawner::Instance()->DesignationModeActivated; }, 3));
+        Strike(Key::Space);
+        const auto hurt = [&] {
+            return std::ranges::all_of(Scenes::FindAll<Damageable>(), [](Ref<Damageable> target) {
+                return !target->Node()->Name().starts_with("Mark") || target->CurrentHP() < 100000000;
+            });
+        };
+        ASSERT_TRUE(WaitUntil(hurt, 6)) << targets << " marks";
+        Step();
+        EXPECT_EQ(Shows("3x Group Kill"), targets == 3);
+        EXPECT_EQ(Statistic("TotalGroupKillCount") - groups, targets == 3 ? 1 : 0);
+        EXPECT_EQ(Statistic("GroupKill3") - groupsOfThree, targets == 3 ? 1 : 0);
+    }
+}
+
 TEST_F(PowerUpsTest, TheShopSellsEachPowerUpInBattleAndAMissingOfferLeavesThePopupClosable) {
     StartBattle();
     for (int32_t type = 0; type < 10; ++type) {

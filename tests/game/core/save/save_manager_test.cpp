@@ -34,6 +34,13 @@ protected:
         Wait(0.2);
     }
 
+    std::shared_ptr<UI::GameData> CloudCopy() {
+        std::string state;
+        UserStateService::Instance()->GetUserState(WholeRun(), [&](const UserStateDto& copy) { state = copy.state; });
+        Wait(0.2);
+        return SaveManager::DeserializeGameData(state);
+    }
+
     void RestartAsVersionTwo(bool clearAll, std::vector<std::string> fieldsToClear = {}) {
         Relaunch();
         const auto build = BuildSettings::Load();
@@ -76,6 +83,20 @@ TEST_F(SaveManagerTest, ASaveThatWaitsForTheServerSurvivesASceneChangeAndNeverWr
     Wait(4);
     EXPECT_EQ(Written()->topBarData->coins, 77);
     LoadGameScene();
+}
+
+TEST_F(SaveManagerTest, TheCloudCopyCarriesTheSmallRecordsAndNothingGoesUpBeforeALoad) {
+    SaveCoins(31, true);
+    const auto cloud = CloudCopy();
+    EXPECT_EQ(cloud->topBarData->coins, 31);
+    EXPECT_TRUE(cloud->statisticsSaveData && cloud->objectiveSaveData && cloud->livesData);
+    EXPECT_FALSE(Written()->statisticsSaveData || Written()->objectiveSaveData || Written()->livesData);
+    EXPECT_EQ(Written()->lastSaveTime.value, cloud->lastSaveTime.value);
+
+    Save().isLoadedData = false;
+    SaveCoins(32, true);
+    EXPECT_EQ(CloudCopy()->topBarData->coins, 31);
+    EXPECT_EQ(Written()->topBarData->coins, 31);
 }
 
 TEST_F(SaveManagerTest, JunkIsCopiedAsideAndTheCloudCopyComesBackWithTheTutorialsDone) {
