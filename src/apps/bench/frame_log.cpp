@@ -55,16 +55,22 @@ int64_t PeakResidentBytes() {
     return usage.ru_maxrss * int64_t{1024};
 }
 
-template <class Item, class Measure>
-double Largest(const std::vector<Item>& items, Measure measure) {
-    double largest = 0;
-    for (const auto& item : items) largest = std::max(largest, measure(item));
-    return largest;
+/// The value below which a share of the values lie, from 0 to 1.
+double Quantile(std::vector<double>& values, double share) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values.at(std::min(values.size() - 1, static_cast<size_t>(values.size() * share)));
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (const double value : values) sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 }  // namespace
 
-FrameLog::FrameLog(Playtest& play, Drawing drawing, Window* window) : play(play), drawing(drawing) {
+FrameLog::FrameLog(Playtest& play, Drawing drawing, Window* window, std::ostream& output)
+    : play(play), drawing(drawing), output(output) {
     GlStopwatch::Start();
     play.beforeStep = [this] { Begin(); };
     play.afterStep = [this, window](Application&) { End(window); };
@@ -92,9 +98,12 @@ void FrameLog::End(Window* window) {
     if (drawing != Drawing::None && firstPicture == 0) firstPicture = drawEnd;
     frame.saved = SaveWritten();
 
-    if (visits.empty() || visits.back().scene != Scenes::ActiveName()) visits.push_back({Scenes::ActiveName(), {}});
-    visits.back().frames.push_back(frame);
-    visits.back().memoryAtEnd = ResidentBytes();
+    if (Scenes::ActiveName() != scene) {
+        if (!frames.empty()) ReportScene();
+        scene = Scenes::ActiveName();
+    }
+    frames.push_back(frame);
+    ++framesPlayed;
 }
 
 bool FrameLog::SaveWritten() {
@@ -109,36 +118,34 @@ bool FrameLog::SaveWritten() {
     return written;
 }
 
-void FrameLog::ReportVisit(const Visit& visit, const Visit* before, std::ostream& output) const {
-    const std::vector<Frame>& frames = visit.frames;
-    std::vector<double> totals;
-    for (const Frame& frame : frames) totals.push_back(frame.Total());
-    std::ranges::sort(totals);
-    double sum = 0;
-    for (const double total : totals) sum += total;
-    const double worstOwn = Largest(frames, [](const Frame& frame) { return frame.Own(); });
-    const double worstSave = Largest(frames, [](const Frame& frame) { return frame.saved ? frame.Own() : 0.0; });
-    // Past the first two frames, which build and start the scene.
-    const std::vector<Frame> settled(frames.begin() + std::min<size_t>(frames.size(), 2), frames.end());
-    const double worstSettled = Largest(settled, [](const Frame& frame) { return frame.Own(); });
-    const double worstSettledSave =
-        Largest(settled, [](const Frame& frame) { return frame.saved ? frame.Own() : 0.0; });
-
-    double load = 0;
-    for (size_t i = 0; i < std::min<size_t>(frames.size(), 2); ++i) load += frames[i].Total();
-    const double built =
-        before && before->scene == LoadingScene ? Largest(before->frames, [](const Frame& f) { return f.Total(); }) : 0;
-
+void FrameLog::ReportScene() {
+    // The first two frames build and start the scene: they are its load, and the rest are its play.
+    constexpr size_t LoadFrames = 2;
+    double load = 0, worstSave = 0, longest = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i < LoadFrames) load += frames[i].Total();
+        if (i >= LoadFrames && frames[i].saved) worstSave = std::max(worstSave, frames[i].Own());
+        longest = std::max(longest, frames[i].Total());
+    }
+    const auto measure = [&](auto part) {
+        sorted.clear();
+        for (size_t i = std::min(frames.size(), LoadFrames); i < frames.size(); ++i) sorted.push_back(part(frames[i]));
+        const double mean = Mean(sorted);
+        return std::tuple{mean * Milli, Quantile(sorted, 0.99) * Milli, Quantile(sorted, 1) * Milli};
+    };
+    const auto [mean, usual, worst] = measure([](const Frame& frame) { return frame.Total(); });
+    const auto [ownMean, ownUsual, ownWorst] = measure([](const Frame& frame) { return frame.Own(); });
+    const std::string built = sceneBefore == LoadingScene
+                                  ? fmt::format(" (+{:.0f} built during the loading screen)", longestBefore * Milli)
+                                  : "";
     output << fmt::format(
-        "{:<20} {:>6} frames: mean {:.1f} ms, 99% {:.1f}, worst {:.1f}; outside the driver worst {:.1f} ms, after the "
-        "first two {:.1f}, in a save {:.1f} ({:.1f}); load {:.0f} ms{}; {} MB\n",
-        visit.scene, frames.size(), sum / frames.size() * Milli, totals.at(totals.size() * 99 / 100) * Milli,
-        totals.back() * Milli, worstOwn * Milli, worstSettled * Milli, worstSave * Milli, worstSettledSave * Milli,
-        load * Milli, built > 0 ? fmt::format(" (+{:.0f} built during the loading screen)", built * Milli) : "",
-        visit.memoryAtEnd / Mega);
+        "{:<20} {:>6} frames of {:.1f} ms (99% {:.1f}, worst {:.1f}); outside the driver {:.1f} ms (99% {:.1f}, "
+        "worst {:.1f}; {:.1f} in a save); load {:.0f} ms{}; {} MB at its end\n",
+        scene, frames.size(), mean, usual, worst, ownMean, ownUsual, ownWorst, worstSave * Milli, load * Milli, built,
+        ResidentBytes() / Mega);
 
     std::vector<size_t> slow;
-    for (size_t i = 0; i < frames.size(); ++i) {
+    for (size_t i = LoadFrames; i < frames.size(); ++i) {
         if (frames[i].Own() > SlowFrame) slow.push_back(i);
     }
     std::ranges::stable_sort(slow, std::greater(), [&](size_t i) { return frames[i].Own(); });
@@ -148,17 +155,14 @@ void FrameLog::ReportVisit(const Visit& visit, const Visit* before, std::ostream
                               static_cast<double>(i) * play.FrameSeconds(), frames[i].Own() * Milli,
                               frames[i].driver * Milli, frames[i].saved ? ", wrote a save" : "");
     }
+    sceneBefore = scene;
+    longestBefore = longest;
+    frames.clear();
 }
 
-void FrameLog::Report(std::ostream& output) const {
-    const Visit* before = nullptr;
-    for (const Visit& visit : visits) {
-        ReportVisit(visit, before, output);
-        before = &visit;
-    }
-    size_t frames = 0;
-    for (const Visit& visit : visits) frames += visit.frames.size();
-    const double played = static_cast<double>(frames) * play.FrameSeconds();
+void FrameLog::Finish() {
+    if (!frames.empty()) ReportScene();
+    const double played = static_cast<double>(framesPlayed) * play.FrameSeconds();
     const double wall = ProcessSeconds();
     output << fmt::format("first frame begun {:.0f} ms after the process started", launchSeconds * Milli);
     if (firstPicture > 0) output << fmt::format(", first picture shown at {:.0f} ms", firstPicture * Milli);

@@ -6,16 +6,18 @@ class Playtest;
 class Window;
 
 /// Times every frame of a play, scene by scene: the game's step, its drawing, and how much of both the graphics driver
-/// took, with the frames that wrote a save and the memory in use.
+/// took, with the frames that wrote a save and the memory in use. Each scene's line is written when the play leaves it,
+/// and nothing more is kept of it, so that a long play measures the game's memory rather than this log's.
 class FrameLog {
 public:
     enum class Drawing { None, Offscreen, Window };
 
     /// Hooks into the play's frames; a window, when given, must outlive the play.
-    FrameLog(Playtest& play, Drawing drawing, Window* window);
+    FrameLog(Playtest& play, Drawing drawing, Window* window, std::ostream& output);
     FrameLog(const FrameLog&) = delete;
     ~FrameLog();
-    void Report(std::ostream& output) const;
+    /// Ends the last scene's line, and sums up the whole play.
+    void Finish();
 
 private:
     struct Frame {
@@ -28,21 +30,21 @@ private:
         /// What the game's own thread did outside the driver.
         double Own() const { return Total() - driver; }
     };
-    /// The frames from one change of scene to the next.
-    struct Visit {
-        std::string scene;
-        std::vector<Frame> frames;
-        int64_t memoryAtEnd = 0;
-    };
 
     void Begin();
     void End(Window* window);
     bool SaveWritten();
-    void ReportVisit(const Visit& visit, const Visit* before, std::ostream& output) const;
+    void ReportScene();
 
     Playtest& play;
     Drawing drawing;
-    std::vector<Visit> visits;
+    std::ostream& output;
+    std::string scene;
+    std::vector<Frame> frames;
+    std::vector<double> sorted;
+    double longestBefore = 0;
+    std::string sceneBefore;
+    size_t framesPlayed = 0;
     double launchSeconds = 0;
     double firstPicture = 0;
     double stepStart = 0;

@@ -31,10 +31,10 @@ void Report(SceneRequest request) {
     if (request.drawing == FrameLog::Drawing::Window) window.emplace("Ashfall", request.options);
     Playtest play(request.options, request.framesPerSecond, std::cout);
     std::optional<FrameLog> frames;
-    if (request.frames) frames.emplace(play, request.drawing, window ? &*window : nullptr);
+    if (request.frames) frames.emplace(play, request.drawing, window ? &*window : nullptr, std::cout);
     if (!request.script.empty()) play.RunFile(request.script);
     if (!play.IsRunning()) play.Launch();
-    if (frames) return frames->Report(std::cout);
+    if (frames) return frames->Finish();
     play.Wait(request.seconds);
     ReportScene(play, std::cout);
 }
