@@ -19,6 +19,7 @@ struct SceneRequest {
     std::filesystem::path data;
     bool frames = false;
     int32_t framesPerSecond = 30;
+    std::string recording;
     FrameLog::Drawing drawing = FrameLog::Drawing::None;
 };
 
@@ -32,6 +33,7 @@ void Report(SceneRequest request) {
     Playtest play(request.options, request.framesPerSecond, std::cout);
     std::optional<FrameLog> frames;
     if (request.frames) frames.emplace(play, request.drawing, window ? &*window : nullptr, std::cout);
+    if (!request.recording.empty()) play.Run("record " + request.recording);
     if (!request.script.empty()) play.RunFile(request.script);
     if (!play.IsRunning()) play.Launch();
     if (frames) return frames->Finish();
@@ -52,6 +54,8 @@ int main(int argc, char** argv) try {
     program.add_option("--overlay", request.options.contentFolders, "A folder of content to lay over the game's");
     program.add_option("--data", request.data, "The player's folder, kept from run to run; by default a new one");
     program.add_option("--fps", request.framesPerSecond, "Frames in a second of play")->check(CLI::Range(1, 1000));
+    program.add_option("--record", request.recording,
+                       "Hear the play into this WAV file, so that every sound is made as a sound device would have it");
     program.add_flag("--frames", request.frames,
                      "Time every frame of the script, scene by scene, in place of the report");
     program
