@@ -11,6 +11,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
+#include "platform/network/http.h"
 #include "platform/storage/data_folder.h"
 
 namespace {
@@ -84,6 +85,7 @@ void FrameLog::Begin() {
     if (launchSeconds == 0) launchSeconds = ProcessSeconds();
     stepStart = ProcessSeconds();
     driverAtStart = GlStopwatch::Seconds();
+    backendAtStart = Application::Exists() ? platform::Http::SecondsAwaited() : 0;
 }
 
 void FrameLog::End(Window* window) {
@@ -95,6 +97,7 @@ void FrameLog::End(Window* window) {
     const double drawEnd = ProcessSeconds();
     frame.draw = drawEnd - drawStart;
     frame.driver = GlStopwatch::Seconds() - driverAtStart;
+    frame.backend = platform::Http::SecondsAwaited() - backendAtStart;
     if (drawing != Drawing::None && firstPicture == 0) firstPicture = drawEnd;
     frame.saved = SaveWritten();
 
@@ -151,9 +154,11 @@ void FrameLog::ReportScene() {
     std::ranges::stable_sort(slow, std::greater(), [&](size_t i) { return frames[i].Own(); });
     slow.resize(std::min(slow.size(), MostSlowFramesListed));
     for (const size_t i : slow) {
-        output << fmt::format("    frame {} ({:.2f} s in): {:.1f} ms outside the driver, {:.1f} in it{}\n", i,
-                              static_cast<double>(i) * play.FrameSeconds(), frames[i].Own() * Milli,
-                              frames[i].driver * Milli, frames[i].saved ? ", wrote a save" : "");
+        output << fmt::format(
+            "    frame {} ({:.2f} s in): {:.1f} ms outside the driver, {:.1f} in it, {:.1f} waiting for the "
+            "backend{}\n",
+            i, static_cast<double>(i) * play.FrameSeconds(), frames[i].Own() * Milli, frames[i].driver * Milli,
+            frames[i].backend * Milli, frames[i].saved ? ", wrote a save" : "");
     }
     sceneBefore = scene;
     longestBefore = longest;

@@ -24,11 +24,13 @@ private:
         double step = 0;
         double draw = 0;
         double driver = 0;
+        /// Waiting for the local backend's answers, which only a stepped clock does.
+        double backend = 0;
         bool saved = false;
 
         double Total() const { return step + draw; }
         /// What the game's own thread did outside the driver.
-        double Own() const { return Total() - driver; }
+        double Own() const { return Total() - driver - backend; }
     };
 
     void Begin();
@@ -49,5 +51,6 @@ private:
     double firstPicture = 0;
     double stepStart = 0;
     double driverAtStart = 0;
+    double backendAtStart = 0;
     int saveWatch = -1;
 };
