@@ -91,6 +91,7 @@ void Playtest::Stop(bool cleanly) {
 }
 
 void Playtest::Step() {
+    if (beforeStep) beforeStep();
     application->Step(FrameSeconds());
     if (afterStep) afterStep(*application);
     CheckLog();

@@ -73,6 +73,8 @@ public:
     int32_t framesPerSecond;
     std::ostream& output;
     platform::LastingSurroundings surroundings;
+    /// Runs before every frame, for whoever times them.
+    std::function<void()> beforeStep;
     /// Runs after every frame, as a window that shows the play does.
     std::function<void(Application&)> afterStep;
 

@@ -103,17 +103,24 @@ PLAY_COMMAND("expect no text") {
 PLAY_COMMAND("print screen") { play.output << ScreenReading().Describe(); }
 
 /// `take loot` goes through a won battle's result and spoils by their Next button, as a player would, until the
-/// battle's scene is left: for the menu, or for the next battle.
+/// battle's scene is left: for the menu, or for the next battle. `take loot home` leaves by the Home button as soon as
+/// it shows, for the menu.
 PLAY_COMMAND("take loot") {
     constexpr int32_t MostTaps = 40;
     constexpr double SecondsBetweenTaps = 0.5;
     const std::string battle = Scenes::ActiveName();
-    const Words next({{"NextButton"}});
+    const Words next({{"NextButton"}}), home({{"HomeButton"}});
+    const bool goesHome = words.Size() > 0 && words.Text(0) == "home";
     const auto isLeft = [&] { return Scenes::ActiveName() != battle; };
     for (int32_t taps = 0;; ++taps) {
         play.WaitUntil([&] { return isLeft() || CanTap(next); }, Playtest::DefaultLimit, "the Next button");
         if (isLeft()) break;
         if (taps == MostTaps) Playtest::Fail("the spoils do not end");
+        if (goesHome && CanTap(home)) {
+            play.Run("tap HomeButton");
+            play.Run("wait scene MainSceneNew");
+            break;
+        }
         play.Run("tap NextButton");
         play.Wait(SecondsBetweenTaps);
     }

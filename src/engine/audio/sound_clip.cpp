@@ -1,6 +1,19 @@
 #include "engine/audio/sound_clip.h"
 
 #include "engine/audio/score.h"
+#include "engine/scene/asset_cache.h"
+
+namespace {
+
+/// The recipe, with those of the sounds that its layers play.
+void AddRecipe(AssetCache::Key& key, const SoundClip& clip) {
+    key.Add(clip.ContentHash());
+    for (const SoundLayer& layer : clip.layers) {
+        if (layer.sound) AddRecipe(key, *layer.sound);
+    }
+}
+
+}  // namespace
 
 DEFINE_TYPE(SoundLayer) {
     FIELD(wave);
@@ -38,7 +51,17 @@ DEFINE_TYPE(SoundClip) {
 }
 
 const Samples& SoundClip::Waveform() const {
-    if (waveform.empty()) waveform = Synthesise(*this);
+    if (!waveform.empty()) return waveform;
+    AssetCache::Key key;
+    AddRecipe(key, *this);
+    if (const auto kept = AssetCache::Read("sounds", key);
+        kept && !kept->empty() && kept->size() % sizeof(float) == 0) {
+        waveform.resize(kept->size() / sizeof(float));
+        std::memcpy(waveform.data(), kept->data(), kept->size());
+    } else {
+        waveform = Synthesise(*this);
+        AssetCache::Write("sounds", key, std::as_bytes(std::span(waveform)));
+    }
     return waveform;
 }
 

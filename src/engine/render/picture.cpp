@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/minimap.h"
 #include "engine/render/gpu/studio.h"
+#include "engine/scene/asset_cache.h"
 
 namespace {
 
@@ -90,12 +91,24 @@ const gl::Texture& Picture::Texture() {
 
 std::shared_ptr<gl::Texture> Picture::Portrait() const {
     std::shared_ptr<gl::Texture>& portrait = (*portraits)[ContentHash()];
-    if (!portrait) {
-        const Mesh& mesh = *model->Bake({colors, options})->mesh;
-        portrait = std::make_shared<gl::Texture>(ToInt(size.x), ToInt(size.y));
+    if (portrait) return portrait;
+    const Mesh& mesh = *model->Bake({colors, options})->mesh;
+    const int32_t width = ToInt(size.x), height = ToInt(size.y);
+    // What the picture shows, rather than what it names: a model may build on others and on the palettes.
+    AssetCache::Key key;
+    key.AddAll(std::span(mesh.positions)).AddAll(std::span(mesh.indices)).AddAll(std::span(mesh.normals));
+    for (const Finish& finish : mesh.finishes) key.Add(finish.color).Add(finish.gloss).Add(finish.glow);
+    key.Add(turn).Add(zoom).Add(focus.has_value()).Add(focus.value_or(Vec3{})).Add(width).Add(height);
+    const auto kept = AssetCache::Read("pictures", key);
+    if (kept && kept->size() == static_cast<size_t>(width) * height * Channels) {
+        portrait = std::make_shared<gl::Texture>(width, height, gl::Texture::Format::Rgba, kept->data());
+    } else {
+        portrait = std::make_shared<gl::Texture>(width, height);
         Studio::Portray(mesh, turn, zoom, focus, *portrait);
-        portrait->MakeMipmaps();
+        const std::vector<uint8_t> pixels = Studio::Read(*portrait);
+        AssetCache::Write("pictures", key, std::as_bytes(std::span(pixels)));
     }
+    portrait->MakeMipmaps();
     return portrait;
 }
 

@@ -32,6 +32,8 @@ std::optional<HttpAnswer> AnswerImposedBy(NetworkState network) {
     return std::nullopt;
 }
 
+PerRun<double> secondsAwaited;
+
 /// The requests whose callbacks have yet to run.
 class Client {
 public:
@@ -83,11 +85,13 @@ private:
 
     /// One at a time, so that the backend sees them in the same order on every run.
     void RunQueued(RealClock::time_point deadline) {
+        const RealClock::time_point start = RealClock::now();
         for (const RequestId id : std::exchange(queued, {})) {
             const HttpRequest& request = exchanges.at(id).request;
             transfers.Start(id, request);
             Await(id, std::min(deadline, InRealSeconds(request.limitSeconds)));
         }
+        *secondsAwaited += std::chrono::duration<double>(RealClock::now() - start).count();
     }
 
     void Await(RequestId id, RealClock::time_point deadline) {
@@ -146,5 +150,7 @@ RequestId Send(HttpRequest request, Owner owner, std::function<void(const HttpAn
 }
 
 size_t BytesReceived(RequestId id) { return client->BytesReceived(id); }
+
+double SecondsAwaited() { return *secondsAwaited; }
 
 }  // namespace platform::Http

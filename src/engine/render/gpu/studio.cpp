@@ -61,3 +61,13 @@ void Studio::Chart(const Minimap& minimap, const gl::Texture& into) {
     minimap.Submit(list);
     DrawInto(into, [&](WorldPainter& painter, const gl::Framebuffer& target) { painter.Paint(list, {}, {}, target); });
 }
+
+std::vector<uint8_t> Studio::Read(const gl::Texture& texture) {
+    constexpr int32_t Channels = 4;
+    const Device::Interruption interruption;
+    const gl::Framebuffer source(&texture, nullptr);
+    std::vector<uint8_t> pixels(static_cast<size_t>(texture.width) * texture.height * Channels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}

@@ -5,6 +5,7 @@
 #include "game/core/save/save_cipher.h"
 #include "game/core/save/save_json.h"
 #include "game/core/save/save_json_text.h"
+#include "game/core/save/save_writer.h"
 #include "platform/services/crash_reports.h"
 #include "platform/storage/config.h"
 #include "platform/storage/data_folder.h"
@@ -14,26 +15,45 @@ namespace SaveStore {
 namespace {
 
 PerRun<bool> encodeFiles{true};
+/// Made at the first write of a run; the run's end waits for the writes that it still has.
+PerRun<std::optional<SaveWriter>> writer;
 
 std::filesystem::path FileOf(std::string_view identifier) { return platform::DataFolder::Save() / identifier; }
 
 std::string Password() { return platform::Config::Get("savePassword"); }
 
+void ReportFailedWrites() {
+    for (const std::string& failure : (*writer)->TakeFailures()) {
+        ReportFault("writing a save file", std::runtime_error(failure));
+    }
+}
+
 }  // namespace
 
 void SetEncoded(bool encoded) { encodeFiles = encoded; }
 
-bool Exists(std::string_view identifier) { return std::filesystem::exists(FileOf(identifier)); }
+void Flush() {
+    if (!*writer) return;
+    (*writer)->Flush();
+    ReportFailedWrites();
+}
+
+bool Exists(std::string_view identifier) {
+    Flush();
+    return std::filesystem::exists(FileOf(identifier));
+}
 
 void Write(std::string_view identifier, Reflection record) {
     Guarded("writing a save file", [&] {
-        std::string text = SaveJson::Write(record);
-        if (*encodeFiles) text = std::string(SaveJsonText::ByteOrderMark) + SaveCipher::Encode(text, Password());
-        platform::WriteFile(FileOf(identifier), text);
+        if (!*writer) writer->emplace();
+        ReportFailedWrites();
+        (*writer)->Write(FileOf(identifier), SaveJson::Write(record),
+                         *encodeFiles ? std::optional(Password()) : std::nullopt);
     });
 }
 
 bool Read(std::string_view identifier, Reflection record) {
+    Flush();
     std::optional<std::string> text = platform::ReadFile(FileOf(identifier));
     if (!text) return false;
     if (*encodeFiles) text = SaveCipher::Decode(SaveJsonText::WithoutByteOrderMark(*text), Password());
@@ -55,9 +75,13 @@ void ReportUnreadable(std::string_view identifier, const std::exception& error) 
     platform::DataFolder::SetAside(FileOf(identifier));
 }
 
-void Delete(std::string_view identifier) { std::filesystem::remove(FileOf(identifier)); }
+void Delete(std::string_view identifier) {
+    Flush();
+    std::filesystem::remove(FileOf(identifier));
+}
 
 void DeleteAll() {
+    Flush();
     for (const auto& entry : std::filesystem::directory_iterator(platform::DataFolder::Save())) {
         std::filesystem::remove_all(entry.path());
     }

@@ -13,8 +13,10 @@ inline PerRun<Event<>> Cleared;
 /// Off, files hold plain JSON.
 void SetEncoded(bool encoded);
 bool Exists(std::string_view identifier);
-/// A failed write is reported, and leaves the old file.
+/// The file is written off the frame; a failed write is reported at the next call here, and leaves the old file.
 void Write(std::string_view identifier, Reflection record);
+/// Returns once every write asked for has reached the disk. Every reading call here does so first.
+void Flush();
 /// Fills `record` from its file; false when there is no file or it holds no record. Throws when it is unreadable.
 bool Read(std::string_view identifier, Reflection record);
 /// The same, but an unreadable file is reported and counts as missing; `record` may then be filled in part.

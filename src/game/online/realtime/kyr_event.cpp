@@ -89,7 +89,8 @@ bool KyrEvent::InitializeUdp() {
 }
 
 void KyrEvent::LogEvent(const std::string& name, const Parameters& parameter) {
-    if (!TcpManager || TcpManager->IsTcpError()) return;
+    // One logged while the link is still coming up is lost, as it would be on a link that never comes up.
+    if (!TcpManager || TcpManager->IsTcpError() || !TcpManager->IsConnect()) return;
     try {
         LogEventSendDto event{.Name = name};
         for (const LogEventParemeterDto& each : parameter)

@@ -26,7 +26,10 @@ protected:
     static std::shared_ptr<UI::GameData> Written() { return SaveStore::Load<UI::GameData>("GameData"); }
     static int32_t& Coins() { return Save().topBarData->coins; }
     static int32_t BombShowers() { return Game::Inventory::GeneralInventory::Instance()->FindItemCount("Bomb Shower"); }
-    static void Damage(std::string_view file) { platform::WriteFile(platform::DataFolder::Save() / file, "junk"); }
+    static void Damage(std::string_view file) {
+        SaveStore::Flush();
+        platform::WriteFile(platform::DataFolder::Save() / file, "junk");
+    }
 
     void SaveCoins(int32_t coins, bool toCloud = false) {
         Coins() = coins;
@@ -59,8 +62,32 @@ TEST_F(SaveManagerTest, TheFirstSaveHasDefaultsAndStarterItemsOnce) {
     EXPECT_EQ(BombShowers(), 2);
     EXPECT_EQ(Save().SettingsData->sensitivityValue, 3);
     EXPECT_FALSE(*SaveManager::DataCleared);
+    SaveStore::Flush();
     EXPECT_THAT(*platform::ReadFile(platform::DataFolder::Save() / "GameData"),
                 testing::MatchesRegex("\xEF\xBB\xBF[A-Za-z0-9+/]+=*"));
+}
+
+// Files are written off the frame, so a frame never waits for the disk; but whoever reads one sees every write asked
+// for before, the end of a run waits for them, and one that fails is still reported.
+TEST_F(SaveManagerTest, AWriteOffTheFrameIsReadBackAtOnceOutlivesTheRunAndIsReportedWhenItFails) {
+    const auto write = [](std::string_view file, std::string number) {
+        BuildVersion version{.buildNumber = std::move(number)};
+        SaveStore::Write(file, Reflect(version));
+    };
+    const auto read = [](std::string_view file) { return SaveStore::Load<BuildVersion>(file)->buildNumber; };
+    write("Probe", "1");
+    write("Probe", "2");
+    EXPECT_EQ(read("Probe"), "2");
+    write("Probe", "3");
+    KillAndRelaunch();
+    EXPECT_EQ(read("Probe"), "3");
+
+    std::filesystem::create_directories(platform::DataFolder::Save() / "Blocked" / "inside");
+    write("Blocked", "4");
+    EXPECT_FALSE(TakeError("writing a save file"));
+    EXPECT_TRUE(SaveStore::Exists("Blocked"));
+    EXPECT_TRUE(TakeError("writing a save file"));
+    EXPECT_EQ(read("Probe"), "3");
 }
 
 TEST_F(SaveManagerTest, IsStampedByTheServerOrElseByTheDevice) {
