@@ -23,19 +23,19 @@ using Game::Levels::LevelSaveData;
 using Managers::GameManager;
 using UI::MainScreen::Popups::PopupManager;
 
-/// A gun that a steady player has from some level on; a later row replaces an earlier gun of its type.
+/// A gun that a steady player has from some level on, as the whole campaign's play buys them; a later row replaces an
+/// earlier gun of its type.
 struct Purchase {
     int32_t fromLevel;
     int32_t weaponId;
     UpgradeLevel upgrade;
 };
 
-constexpr int32_t M2Browning = 0, Kar98k = 2, Bofors = 3, MosinNagant = 5, MG42 = 7, Flak38 = 12, DShK = 15;
+constexpr int32_t M2Browning = 0, Kar98k = 2, Bofors = 3, MG42 = 7;
 constexpr Purchase Purchases[] = {
-    {0, M2Browning, UpgradeLevel::Level1},   {0, Kar98k, UpgradeLevel::Level1},  {0, Bofors, UpgradeLevel::Level1},
-    {5, M2Browning, UpgradeLevel::Level2},   {9, MG42, UpgradeLevel::Level1},    {10, Kar98k, UpgradeLevel::Level2},
-    {13, MG42, UpgradeLevel::Level2},        {14, Bofors, UpgradeLevel::Level2}, {18, MG42, UpgradeLevel::Level3},
-    {19, MosinNagant, UpgradeLevel::Level2}, {22, Flak38, UpgradeLevel::Level2}, {23, DShK, UpgradeLevel::Level2},
+    {0, M2Browning, UpgradeLevel::Level1}, {0, Kar98k, UpgradeLevel::Level1}, {0, Bofors, UpgradeLevel::Level1},
+    {9, M2Browning, UpgradeLevel::Level2}, {16, MG42, UpgradeLevel::Level1},  {16, Kar98k, UpgradeLevel::Level2},
+    {16, Bofors, UpgradeLevel::Level2},
 };
 
 void Equip(const Purchase& purchase) {

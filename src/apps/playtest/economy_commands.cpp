@@ -2,6 +2,7 @@
 #include "game/economy/items/general_inventory.h"
 #include "game/economy/rewards/reward_manager.h"
 #include "game/ui/framework/popup_manager.h"
+#include "game/ui/loot/chest_data_mediator.h"
 #include "game/ui/loot/chest_manager.h"
 
 using Game::Inventory::GeneralInventory;
@@ -30,5 +31,21 @@ PLAY_COMMAND("take cards") {
         if (taps == MostTaps) Playtest::Fail("the popup does not close");
         play.Run("tap " + popup->Name());
         play.Wait(SecondsBetweenTaps);
+    }
+}
+
+/// `open chests` lets the hours pass that each queued chest takes, and opens it from its slot, until none is left.
+PLAY_COMMAND("open chests") {
+    constexpr int32_t MostChests = 4;
+    const auto held = [] { return UI::Mediator::ChestDataMediator::GetChestData().size(); };
+    for (int32_t opened = 0; held() > 0; ++opened) {
+        if (opened == MostChests) Playtest::Fail("the chests do not run out");
+        const size_t before = held();
+        play.Run("clock +8");
+        // The slot believes the backend's clock, which it asks every ten seconds.
+        play.Run("wait tap \"Open\" 30");
+        play.Run("tap \"Open\"");
+        play.Run("take cards");
+        play.WaitUntil([&] { return held() < before; }, 5, "the chest to leave its slot");
     }
 }

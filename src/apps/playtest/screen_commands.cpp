@@ -125,3 +125,31 @@ PLAY_COMMAND("take loot") {
         play.Wait(SecondsBetweenTaps);
     }
 }
+
+/// `buy "GUN"` taps a gun in the armory's open tab and then its purchase button, letting the gems complete its cards
+/// when the armory offers it, until the gun is bought or its next level paid for.
+PLAY_COMMAND("buy") {
+    constexpr int32_t MostTaps = 6;
+    constexpr double SecondsForAnswer = 1.5;
+    const Words buy({{"BuyButton"}}), useGems({{"UseButton"}});
+    const auto isDone = [] {
+        const ScreenReading screen;
+        return screen.Shows("You have unlocked") || screen.Shows("You have upgraded");
+    };
+    play.Run("tap \"" + words.Text(0) + '"');
+    for (int32_t taps = 0; !isDone(); ++taps) {
+        if (taps == MostTaps) Playtest::Fail("the purchase of " + words.Text(0) + " does not end");
+        if (CanTap(useGems)) {
+            play.Run("tap UseButton");
+        } else if (CanTap(buy)) {
+            play.Run("tap BuyButton");
+        } else {
+            Playtest::Fail("the armory offers no way to pay for " + words.Text(0));
+        }
+        play.WaitUntil([&] { return isDone() || CanTap(useGems) || CanTap(buy); }, SecondsForAnswer + 5,
+                       "the armory's answer");
+        play.Wait(SecondsForAnswer);
+    }
+    play.Run("wait tap ContinueButton 5");
+    play.Run("tap ContinueButton");
+}

@@ -128,6 +128,8 @@ void GameManager::SetScene(const std::string& sceneName, bool byPassDownload) {
 }
 
 void GameManager::LoadBattle() {
+    // Whichever button started it, the map comes back to this level.
+    RunTimeDataManager::RTDInstance().lastLevelPlayedIndex = Progress().CurrentMissionIndex();
     LoadBattleIn(Progress().GetLevelByIndex(Progress().CurrentMissionIndex())->SceneName);
 }
 

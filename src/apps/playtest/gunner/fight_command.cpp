@@ -87,3 +87,19 @@ PLAY_COMMAND("fight") {
                                NameOf(outcome.status), Time::RealNow() - start, outcome.stars, outcome.kills,
                                outcome.xp);
 }
+
+/// `win SKILL [FIGHTS]` fights, and after a lost battle tries it again from its Try again button, for at most that many
+/// fights (two); each retry is counted in the output.
+PLAY_COMMAND("win") {
+    // Over the whole script, through restarts.
+    static int32_t retries = 0;
+    const int32_t fights = ToInt(words.NumberOr(1, 2));
+    for (int32_t fight = 1;; ++fight) {
+        play.Run("fight " + words.Text(0));
+        if (UI::CombatOverState::Instance()->status == Status::StateClear) return;
+        if (fight >= fights) Playtest::Fail(fmt::format("the battle was lost {} times", fight));
+        play.output << fmt::format("retry {}\n", ++retries);
+        play.Run("wait tap RetryButton");
+        play.Run("tap RetryButton");
+    }
+}

@@ -5,6 +5,7 @@
 #include "game/battle/player/weapons/weapon_item.h"
 #include "game/core/game_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/settings/run_time_data.h"
 #include "game/core/states/menu_state.h"
 #include "game/economy/unlocks/unlock_manager.h"
 #include "game/economy/unlocks/weapon_unlock_upgrade_state.h"
@@ -187,6 +188,8 @@ void MainMenuTutorialManager::OpenHiddenMissionBridgeDetails() {
 
 void MainMenuTutorialManager::LoadHiddenLevelBridge() {
     EventManager::Instance()->InvokeBeginBridgeTutorial();
+    // The bridge is the first mission: back on the map, the next one is offered.
+    RunTimeDataManager::RTDInstance().lastLevelPlayedIndex = 0;
     GameManager::Instance()->LoadScene(std::string(BridgeScene));
 }
 

@@ -7,7 +7,6 @@
 #include "game/battle/player/weapons/weapon_requirement.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings/run_time_data.h"
 #include "game/core/states/menu_state.h"
 #include "game/economy/items/general_inventory.h"
 #include "game/online/notifications/notification_manager.h"
@@ -72,7 +71,6 @@ void BattleButton::LoadBattle() {
     SendMainMenuAnalyzeData();
     const auto game = Managers::GameManager::Instance();
     game->SetCurrentLevelID(checkedLevelId.value_or(MissionSelector::Instance()->SelectedMissionId()));
-    RunTimeDataManager::RTDInstance().lastLevelPlayedIndex = LevelProgressManager::Instance()->CurrentMissionIndex();
     game->LoadBattle();
 }
 
