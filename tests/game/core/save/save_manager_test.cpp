@@ -159,6 +159,21 @@ TEST_F(SaveManagerTest, JunkWhileTheBackendIsDownHoldsTheFreshGameBackFromTheClo
     }
 }
 
+TEST_F(SaveManagerTest, AGoodSavePlayedOfflineGoesUpOnceTheBackendIsBack) {
+    SaveCoins(11, true);
+    {
+        platform::LastingSurroundings down;
+        down.network = platform::NetworkState::Off;
+        KillAndRelaunch();
+        Wait(3);
+        LoadGameScene();
+        EXPECT_EQ(Coins(), 11);
+        SaveCoins(12, true);
+    }
+    SaveCoins(13, true);
+    EXPECT_EQ(CloudCopy()->topBarData->coins, 13);
+}
+
 TEST_F(SaveManagerTest, AdoptingACloudCopyBringsItsStatistics) {
     Coins() = 9;
     StatisticsManager::Instance()->SetInteger("TotalWins", 12);
