@@ -84,13 +84,17 @@ private:
 
     static void AdoptCloudRecord(std::shared_ptr<UI::GameData> record, bool saveToCloud);
     static void ApplyCloudLoadOverrides();
-    static void FetchCloudRecord(CloudDataHandler callback);
+    /// `answered` tells whether the backend said if it keeps a copy; an unreadable copy counts as none.
+    using CloudAnswerHandler = std::function<void(std::shared_ptr<UI::GameData> record, bool answered)>;
+    static void FetchCloudRecord(CloudAnswerHandler callback);
+    static void AskBeforeUploading();
     static void ReportCloudLoadFailure(const std::string& message);
 
     static inline PerRun<bool> _checkedForFullDataClear;
     static inline PerRun<bool> _requiresPartialDataClear;
     static inline PerRun<bool> _createdFirstSaveInThisSession;
     static inline PerRun<int32_t> _outstandingSaves;
+    static inline PerRun<bool> _askingForCloudCopy;
 };
 
 }  // namespace Managers

@@ -6,6 +6,7 @@
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/objectives/objective_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
+#include "platform/storage/preferences.h"
 
 namespace Managers {
 namespace {
@@ -13,6 +14,17 @@ namespace {
 using Game::Levels::LevelProgressManager;
 using Game::Objectives::ObjectiveManager;
 using Quorvane::Common::TimeBasedLifeSystem::LivesManager;
+
+// Set while the held game was started afresh because the backend could not be asked whether it keeps a copy. It
+// outlives the launch, since the next one reads that fresh game as a good file.
+constexpr std::string_view CloudCopyUnknownKey = "CloudCopyUnknown";
+
+// Only the backend's own refusal tells that it keeps no copy; no answer, junk, a refused token or a failure of the
+// server tell nothing.
+bool LeavesCopyUnknown(const HttpErrorResultDto& failure) {
+    const int64_t status = failure.statusCode.value_or(0);
+    return failure.error.errorType == HttpErrorType::NetworkError || status < 400 || status == 401 || status >= 500;
+}
 
 void DropSmallRecords(UI::GameData& record) {
     record.statisticsSaveData.reset();
@@ -44,7 +56,22 @@ std::string SaveManager::MakeCloudText(DateTime time) {
 }
 
 void SaveManager::SaveDataCloud() {
-    if (HoldsLoadedRecord() && SaveDataExists()) WithServerTime(&CloudSave, "Cloud data save failed. Error : ");
+    if (!HoldsLoadedRecord() || !SaveDataExists()) return;
+    if (platform::Preferences::Has(CloudCopyUnknownKey)) return AskBeforeUploading();
+    WithServerTime(&CloudSave, "Cloud data save failed. Error : ");
+}
+
+void SaveManager::AskBeforeUploading() {
+    // The fresh game stays on this device meanwhile, as the upload would have left it.
+    WriteStamped(DateTime::Now());
+    if (std::exchange(*_askingForCloudCopy, true)) return;
+    FetchCloudRecord([](std::shared_ptr<UI::GameData> record, bool answered) {
+        _askingForCloudCopy = false;
+        if (!answered) return;
+        platform::Preferences::Delete(CloudCopyUnknownKey);
+        if (record) return AdoptCloudRecord(std::move(record), false);
+        SaveDataCloud();
+    });
 }
 
 void SaveManager::CloudSave(DateTime time) {
@@ -70,25 +97,30 @@ void SaveManager::CheckForSocialCloudSave(std::string_view state, const CloudSoc
     callback(record);
 }
 
-void SaveManager::FetchCloudRecord(CloudDataHandler callback) {
+void SaveManager::FetchCloudRecord(CloudAnswerHandler callback) {
     UserStateService::Instance()->GetUserState(
-        WholeRun(), [callback](const UserStateDto& answer) { CheckForSocialCloudSave(answer.state, callback); },
+        WholeRun(),
+        [callback](const UserStateDto& answer) {
+            CheckForSocialCloudSave(answer.state, [&callback](auto record) { callback(std::move(record), true); });
+        },
         [callback](const HttpErrorResultDto& failure) {
             ReportCloudLoadFailure(failure.error.message);
-            callback(nullptr);
+            callback(nullptr, !LeavesCopyUnknown(failure));
         });
 }
 
 void SaveManager::CheckForCloudSave(CloudDataHandler callback) {
     if (!*_createdFirstSaveInThisSession && !*IsCloudLoadQueued) return callback(nullptr);
-    FetchCloudRecord(std::move(callback));
+    FetchCloudRecord([callback = std::move(callback)](auto record, bool) { callback(std::move(record)); });
 }
 
 void SaveManager::CloudLoad(bool defaultInit) {
-    FetchCloudRecord([defaultInit](std::shared_ptr<UI::GameData> record) {
+    FetchCloudRecord([defaultInit](std::shared_ptr<UI::GameData> record, bool answered) {
         if (record) return AdoptCloudRecord(std::move(record), false);
         // The request of an earlier scene may already have started the fresh game.
         if (!defaultInit || HoldsLoadedRecord()) return;
+        // The player's copy may still be there: the fresh game goes up only once the backend has said it has none.
+        if (!answered) platform::Preferences::SetInt(CloudCopyUnknownKey, 1);
         StartFirstSave();
         InvokeSaveGameLoaded();
         LevelProgressManager::Instance()->LoadLevelState(false);
@@ -108,6 +140,7 @@ void SaveManager::LoadCloudSaveOnDemand(std::shared_ptr<UI::GameData> cloudData)
 
 void SaveManager::AdoptCloudRecord(std::shared_ptr<UI::GameData> record, bool saveToCloud) {
     Hold(std::move(record));
+    platform::Preferences::Delete(CloudCopyUnknownKey);
     // The reload takes the tutorial marks from the copy, so the overrides must follow it.
     LevelProgressManager::Instance()->LoadLevelState(true);
     ApplyCloudLoadOverrides();

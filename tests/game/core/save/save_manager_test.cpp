@@ -150,6 +150,57 @@ TEST_F(SaveManagerTest, JunkWithAnUnreadableCloudCopyStartsAFreshGame) {
     EXPECT_EQ(BombShowers(), 2);
 }
 
+// A launch that could not ask whether a cloud copy exists must not let the fresh game replace it later, even after
+// another launch; when the backend answers that there is none, the fresh game goes up.
+TEST_F(SaveManagerTest, JunkWhileTheBackendIsDownHoldsTheFreshGameBackFromTheCloudCopy) {
+    using enum platform::NetworkState;
+    // The first row runs while the backend keeps no copy yet.
+    const struct {
+        platform::NetworkState atLaunch;
+        bool hadCopy;
+    } rows[] = {{Off, false}, {Off, true}, {Error, true}, {Junk, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "network " << static_cast<int>(row.atLaunch) << ", copy " << row.hadCopy);
+        if (row.hadCopy) SaveCoins(4242, true);
+        Damage("GameData");
+        {
+            platform::LastingSurroundings down;
+            down.network = row.atLaunch;
+            KillAndRelaunch();
+            Wait(3);
+            LoadGameScene();
+            ASSERT_EQ(Coins(), StartingCoins);
+            SaveCoins(7, true);
+            EXPECT_EQ(Written()->topBarData->coins, 7);
+        }
+        Restart();
+        SaveCoins(5, true);
+        if (row.hadCopy) {
+            EXPECT_EQ(CloudCopy()->topBarData->coins, 4242);
+            ASSERT_TRUE(WaitForScene("MainSceneNew"));
+            Step();
+            EXPECT_EQ(Coins(), 4242);
+            SaveCoins(4243, true);
+        }
+        EXPECT_EQ(CloudCopy()->topBarData->coins, row.hadCopy ? 4243 : 5);
+    }
+}
+
+TEST_F(SaveManagerTest, AGoodSavePlayedOfflineGoesUpOnceTheBackendIsBack) {
+    SaveCoins(11, true);
+    {
+        platform::LastingSurroundings down;
+        down.network = platform::NetworkState::Off;
+        KillAndRelaunch();
+        Wait(3);
+        LoadGameScene();
+        EXPECT_EQ(Coins(), 11);
+        SaveCoins(12, true);
+    }
+    SaveCoins(13, true);
+    EXPECT_EQ(CloudCopy()->topBarData->coins, 13);
+}
+
 TEST_F(SaveManagerTest, AdoptingACloudCopyBringsItsStatistics) {
     Coins() = 9;
     StatisticsManager::Instance()->SetInteger("TotalWins", 12);
