@@ -127,27 +127,33 @@ PLAY_COMMAND("take loot") {
 }
 
 /// `buy "GUN"` taps a gun in the armory's open tab and then its purchase button, letting the gems complete its cards
-/// when the armory offers it, until the gun is bought or its next level paid for.
+/// when the armory offers it (and tapping through the cards that the gems deliver), until the gun is bought or its next
+/// level paid for.
 PLAY_COMMAND("buy") {
-    constexpr int32_t MostTaps = 6;
+    constexpr int32_t MostTaps = 6, MostCards = 20;
     constexpr double SecondsForAnswer = 1.5;
-    const Words buy({{"BuyButton"}}), useGems({{"UseButton"}});
+    const Words buy({{"BuyButton"}}), useGems({{"UseButton"}}), delivered({{"ShopPackOpener"}});
     const auto isDone = [] {
         const ScreenReading screen;
         return screen.Shows("You have unlocked") || screen.Shows("You have upgraded");
     };
     play.Run("tap \"" + words.Text(0) + '"');
-    for (int32_t taps = 0; !isDone(); ++taps) {
-        if (taps == MostTaps) Playtest::Fail("the purchase of " + words.Text(0) + " does not end");
-        if (CanTap(useGems)) {
+    for (int32_t taps = 0, cards = 0; !isDone();) {
+        if (CanTap(delivered)) {
+            // The cards that the gems bought are dealt one a tap before the armory goes on.
+            if (++cards > MostCards) Playtest::Fail("the cards delivered for " + words.Text(0) + " do not end");
+            play.Run("tap ShopPackOpener");
+        } else if (taps++ == MostTaps) {
+            Playtest::Fail("the purchase of " + words.Text(0) + " does not end");
+        } else if (CanTap(useGems)) {
             play.Run("tap UseButton");
         } else if (CanTap(buy)) {
             play.Run("tap BuyButton");
         } else {
             Playtest::Fail("the armory offers no way to pay for " + words.Text(0));
         }
-        play.WaitUntil([&] { return isDone() || CanTap(useGems) || CanTap(buy); }, SecondsForAnswer + 5,
-                       "the armory's answer");
+        play.WaitUntil([&] { return isDone() || CanTap(delivered) || CanTap(useGems) || CanTap(buy); },
+                       SecondsForAnswer + 5, "the armory's answer");
         play.Wait(SecondsForAnswer);
     }
     play.Run("wait tap ContinueButton 5");
