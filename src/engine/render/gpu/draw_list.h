@@ -64,6 +64,8 @@ public:
         bool unlit;
         float distance;
         std::vector<Row> rows;
+        /// Of each copy, from the eye.
+        std::vector<float> distances;
     };
     struct SpriteVertex {
         Vec3 position;
@@ -90,7 +92,8 @@ public:
     void AddStreak(const Sprite& sprite, Vec3 tail, Vec3 head, float width);
     void AddRibbon(std::span<const RibbonPoint> points, float glow);
 
-    /// Solids from near to far, so that hidden pixels are skipped; what blends from far to near.
+    /// Solids from near to far, so that hidden pixels are skipped; what blends from far to near. The copies within a
+    /// batch are ordered the same way.
     void Sort();
 
     const CameraView view;

@@ -52,16 +52,17 @@ ShadowRegion RegionFor(const CameraView& view, const Environment& environment) {
 
 }  // namespace
 
-WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment)
-    : single({shaders::Atmosphere, shaders::Instances, vertex}, {shaders::Atmosphere, fragment}),
-      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
-                {shaders::Atmosphere, fragment}) {
+WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment, std::string_view defines)
+    : single({defines, shaders::Atmosphere, shaders::Instances, vertex}, {defines, shaders::Atmosphere, fragment}),
+      instanced({defines, "#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
+                {defines, shaders::Atmosphere, fragment}) {
     BindBlocks(single);
     BindBlocks(instanced);
 }
 
 WorldPainter::WorldPainter()
     : meshProgram(shaders::MeshVertex, shaders::MeshFragment),
+      sunlitMeshProgram(shaders::MeshVertex, shaders::MeshFragment, "#define SUNLIT_EVERYWHERE\n"),
       shadowProgram(shaders::ShadowVertex, shaders::ShadowFragment),
       outlineProgram(shaders::OutlineVertex, shaders::PlainFragment),
       waterProgram(shaders::WaterVertex, shaders::WaterFragment),
@@ -177,10 +178,14 @@ void WorldPainter::PaintSky(const CameraView& view, const Lighting& light) {
     glDepthRangef(0, Device::WorldDepthRange);
 }
 
+const WorldPainter::MeshProgram& WorldPainter::MeshProgramFor(const DrawList& list) const {
+    return list.shadowRegion.reach > 0 ? meshProgram : sunlitMeshProgram;
+}
+
 void WorldPainter::PaintSolids(const DrawList& list) {
     shadowMap.Bind();
     Device::SetState(Device::Solid);
-    for (const DrawList::Batch& batch : list.solids) Draw(batch, meshProgram, cost.mainPass);
+    for (const DrawList::Batch& batch : list.solids) Draw(batch, MeshProgramFor(list), cost.mainPass);
     for (const DrawList::Batch& batch : list.water) Draw(batch, waterProgram, cost.mainPass);
 }
 
@@ -189,7 +194,7 @@ void WorldPainter::PaintBlended(const DrawList& list) {
     for (const DrawList::Batch& batch : list.blended) {
         Device::SetState(
             {true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
-        Draw(batch, meshProgram, cost.mainPass);
+        Draw(batch, MeshProgramFor(list), cost.mainPass);
     }
 }
 
