@@ -58,10 +58,10 @@ void DrawList::AddWorld() {
     }
 }
 
-void DrawList::AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow) {
+void DrawList::AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow, bool lastingShadow) {
     const bool solid = paint.blend == Blend::Opaque;
     if (view.Sees(draw.bounds) && paint.tint.a > 0) AddTo(solid ? solids : blended, draw, paint);
-    if (solid && castsShadow && ShadowIsSeen(draw.bounds)) AddTo(shadows, draw, {});
+    if (solid && castsShadow && ShadowIsSeen(draw.bounds)) AddTo(lastingShadow ? lastingShadows : shadows, draw, {});
 }
 
 // The outline and water shaders read their one number from where a mesh has its emission.

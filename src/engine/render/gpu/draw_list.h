@@ -83,7 +83,8 @@ public:
     /// Asks every running drawable on the view's layers.
     void AddWorld();
 
-    void AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow);
+    /// A lasting shadow is cast by what stays where it is, such as scenery, and is kept from frame to frame.
+    void AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow, bool lastingShadow = false);
     void AddOutline(const MeshDraw& draw, Color color, float width);
     void AddWater(const MeshDraw& draw, float waveHeight);
     /// `right` and `up` lead from the centre to the edges.
@@ -98,7 +99,7 @@ public:
 
     const CameraView view;
     const ShadowRegion shadowRegion;
-    std::vector<Batch> solids, blended, shadows, outlines, water;
+    std::vector<Batch> solids, blended, shadows, lastingShadows, outlines, water;
     std::vector<Quad> quads;
 
 private:
