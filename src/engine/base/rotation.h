@@ -56,4 +56,6 @@ struct Affine {
     /// A flattened axis, such as a z scale of 0, is treated as having length 1.
     Affine Inverse() const;
     std::array<float, 16> ColumnMajor() const;
+
+    constexpr bool operator==(const Affine&) const = default;
 };

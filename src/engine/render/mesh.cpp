@@ -7,6 +7,8 @@ namespace {
 
 constexpr float SmallestArea = 1e-9f;
 
+uint64_t uploads = 0;
+
 struct Vertex {
     Vec3 position;
     std::array<int8_t, 4> normalAndGloss;
@@ -102,5 +104,11 @@ const gl::VertexBuffer& Mesh::Buffer() const {
     buffer = std::make_shared<gl::VertexBuffer>(sizeof(Vertex), layout);
     buffer->SetVertices(vertices, GL_STATIC_DRAW);
     buffer->SetIndices(std::vector<uint32_t>(indices.begin(), indices.end()), GL_STATIC_DRAW);
+    uploadNumber = ++uploads;
     return *buffer;
+}
+
+uint64_t Mesh::UploadNumber() const {
+    Buffer();
+    return uploadNumber;
 }

@@ -46,10 +46,13 @@ public:
 
     /// Uploads it on first use; only while drawing.
     const gl::VertexBuffer& Buffer() const;
+    /// Tells its uploads apart, each from every other mesh's; only while drawing.
+    uint64_t UploadNumber() const;
 
 private:
     void OnLoaded() override;
 
     mutable Bounds bounds;
     mutable std::shared_ptr<gl::VertexBuffer> buffer;
+    mutable uint64_t uploadNumber = 0;
 };

@@ -96,8 +96,24 @@ Bounds MeshRenderer::WorldBounds() const {
 
 std::shared_ptr<const Mesh> MeshRenderer::SolidMesh() const { return mesh || !model ? mesh : BakedFor(*this).mesh; }
 
+bool MeshRenderer::StandsStill(const MeshDraw& draw) {
+    // About two seconds, so that what only pauses, such as a soldier taking aim, does not come and go.
+    constexpr int32_t StillFrames = 60;
+    if (draw.mesh != lastDrawn.mesh || draw.firstIndex != lastDrawn.firstIndex ||
+        draw.indexCount != lastDrawn.indexCount || draw.pieces != lastDrawn.pieces) {
+        lastDrawn.mesh = draw.mesh;
+        lastDrawn.firstIndex = draw.firstIndex;
+        lastDrawn.indexCount = draw.indexCount;
+        lastDrawn.pieces.assign(draw.pieces.begin(), draw.pieces.end());
+        lastDrawn.frames = 0;
+    }
+    lastDrawn.frames = std::min(lastDrawn.frames + 1, StillFrames);
+    return lastDrawn.frames == StillFrames;
+}
+
 void MeshRenderer::Submit(DrawList& list) {
-    if (const std::optional<MeshDraw> draw = CurrentDraw()) list.AddMesh(*draw, CurrentPaint(), castsShadow);
+    const std::optional<MeshDraw> draw = CurrentDraw();
+    if (draw) list.AddMesh(*draw, CurrentPaint(), castsShadow, castsShadow && StandsStill(*draw));
 }
 
 void MeshRenderer::SubmitOutline(DrawList& list, Color color, float width) {

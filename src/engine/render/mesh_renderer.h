@@ -30,6 +30,8 @@ private:
     const BakedModel& BakedFor(const MeshRenderer& whole) const;
     /// Empty when it has nothing to draw.
     std::optional<MeshDraw> CurrentDraw() const;
+    /// Whether it has been drawn alike for a while, which lets its shadow last from frame to frame.
+    bool StandsStill(const MeshDraw& draw);
 
     std::shared_ptr<Model> model;
     ColorNames colors;
@@ -40,6 +42,13 @@ private:
 
     mutable std::shared_ptr<const BakedModel> baked;
     mutable ColorNames bakedSkin;
+    /// What was drawn in the last frames, and in how many of them alike.
+    struct {
+        const Mesh* mesh = nullptr;
+        int32_t firstIndex = 0, indexCount = 0;
+        std::vector<Affine> pieces;
+        int32_t frames = 0;
+    } lastDrawn;
 };
 
 /// Outlines the models of its node and of those below it while it is enabled.

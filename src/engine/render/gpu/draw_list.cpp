@@ -1,5 +1,7 @@
 #include "engine/render/gpu/draw_list.h"
 
+#include <numeric>
+
 #include "engine/render/gpu/sprite_atlas.h"
 #include "engine/render/renderer.h"
 
@@ -10,6 +12,29 @@ constexpr int32_t PaintRows = 2, RowsPerPiece = 3;
 constexpr float ShadowDrop = 8;
 /// Lit sprites are darker below, as a ball of smoke would be.
 constexpr float SpriteRounding = 0.2f;
+
+void OrderCopies(DrawList::Batch& batch, bool nearFirst) {
+    std::vector<int32_t> order(batch.distances.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto nearer = [&](int32_t a, int32_t b) { return batch.distances[a] < batch.distances[b]; };
+    if (nearFirst) {
+        std::ranges::stable_sort(order, nearer);
+    } else {
+        std::ranges::stable_sort(order, [&](int32_t a, int32_t b) { return nearer(b, a); });
+    }
+    if (std::ranges::is_sorted(order)) return;
+    std::vector<DrawList::Row> rows;
+    rows.reserve(batch.rows.size());
+    for (const int32_t copy : order) {
+        const auto first = batch.rows.begin() + static_cast<ptrdiff_t>(copy) * batch.stride;
+        rows.insert(rows.end(), first, first + batch.stride);
+    }
+    std::vector<float> distances;
+    distances.reserve(order.size());
+    for (const int32_t copy : order) distances.push_back(batch.distances[copy]);
+    batch.rows = std::move(rows);
+    batch.distances = std::move(distances);
+}
 
 DrawList::SpriteVertex Corner(const Sprite& sprite, Vec3 position, Vec2 place) {
     const Vec2 inAtlas = SpriteAtlas::Place(sprite.shape, place);
@@ -33,10 +58,10 @@ void DrawList::AddWorld() {
     }
 }
 
-void DrawList::AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow) {
+void DrawList::AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow, bool lastingShadow) {
     const bool solid = paint.blend == Blend::Opaque;
     if (view.Sees(draw.bounds) && paint.tint.a > 0) AddTo(solid ? solids : blended, draw, paint);
-    if (solid && castsShadow && ShadowIsSeen(draw.bounds)) AddTo(shadows, draw, {});
+    if (solid && castsShadow && ShadowIsSeen(draw.bounds)) AddTo(lastingShadow ? lastingShadows : shadows, draw, {});
 }
 
 // The outline and water shaders read their one number from where a mesh has its emission.
@@ -69,6 +94,7 @@ void DrawList::AddTo(std::vector<Batch>& batches, const MeshDraw& draw, const Pa
             batch, {draw.mesh, draw.firstIndex, draw.indexCount, stride, paint.blend, paint.unlit, distance, {}});
     }
     batch->distance = std::min(batch->distance, distance);
+    batch->distances.push_back(distance);
     batch->rows.push_back({paint.tint.r, paint.tint.g, paint.tint.b, paint.tint.a});
     batch->rows.push_back({paint.emission.x, paint.emission.y, paint.emission.z, paint.flat ? 1.0f : 0.0f});
     for (const Affine& piece : draw.pieces) {
@@ -125,6 +151,8 @@ void DrawList::AddQuad(const std::array<SpriteVertex, 4>& corners) {
 }
 
 void DrawList::Sort() {
+    for (Batch& batch : solids) OrderCopies(batch, true);
+    for (Batch& batch : blended) OrderCopies(batch, false);
     std::ranges::stable_sort(solids, std::less(), &Batch::distance);
     std::ranges::stable_sort(blended, std::greater(), &Batch::distance);
     std::ranges::stable_sort(quads, std::greater(), &Quad::depth);

@@ -64,6 +64,8 @@ public:
         bool unlit;
         float distance;
         std::vector<Row> rows;
+        /// Of each copy, from the eye.
+        std::vector<float> distances;
     };
     struct SpriteVertex {
         Vec3 position;
@@ -81,7 +83,8 @@ public:
     /// Asks every running drawable on the view's layers.
     void AddWorld();
 
-    void AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow);
+    /// A lasting shadow is cast by what stays where it is, such as scenery, and is kept from frame to frame.
+    void AddMesh(const MeshDraw& draw, const Paint& paint, bool castsShadow, bool lastingShadow = false);
     void AddOutline(const MeshDraw& draw, Color color, float width);
     void AddWater(const MeshDraw& draw, float waveHeight);
     /// `right` and `up` lead from the centre to the edges.
@@ -90,12 +93,13 @@ public:
     void AddStreak(const Sprite& sprite, Vec3 tail, Vec3 head, float width);
     void AddRibbon(std::span<const RibbonPoint> points, float glow);
 
-    /// Solids from near to far, so that hidden pixels are skipped; what blends from far to near.
+    /// Solids from near to far, so that hidden pixels are skipped; what blends from far to near. The copies within a
+    /// batch are ordered the same way.
     void Sort();
 
     const CameraView view;
     const ShadowRegion shadowRegion;
-    std::vector<Batch> solids, blended, shadows, outlines, water;
+    std::vector<Batch> solids, blended, shadows, lastingShadows, outlines, water;
     std::vector<Quad> quads;
 
 private:

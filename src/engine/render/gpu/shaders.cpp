@@ -64,8 +64,12 @@ mat3x4 PieceMatrix() {
 const std::string_view MeshVertex = R"(
 uniform float unlit;
 out vec4 shaded;
+#ifndef SUNLIT_EVERYWHERE
 out vec3 sunlit;
 out vec3 shadowPlace;
+#endif
+
+float Pow7(float x) { float x2 = x * x; return x2 * x2 * x2 * x; }
 
 vec3 Expose(vec3 light) {
     return sqrt(1.0 - exp(-1.25 * light));
@@ -89,25 +93,36 @@ void main() {
 
     vec3 fill = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.2 * facing);
     vec3 ambient = albedo * fill + gloss * skyLight.rgb * smoothstep(-0.2, 0.5, mirrored.y) * (0.03 + 0.16 * grazing * grazing * grazing);
-    vec3 glint = (albedo * 1.5 + 0.12) * gloss * pow(max(dot(mirrored, toSun.xyz), 0.0), 7.0);
+    vec3 glint = (albedo * 1.5 + 0.12) * gloss * Pow7(max(dot(mirrored, toSun.xyz), 0.0));
     vec3 direct = sunLight.rgb * (albedo * max(facing, 0.0) + glint * step(0.0, facing));
 
     float glow = max(colorAndGlow.a, unlit);
     float haze = Fog(range) * (1.0 - 0.6 * glow);
     vec3 air = Haze(ray);
+    vec3 lit = mix(mix(Expose(ambient + direct), paint, glow) + emissionAndFlat.rgb, air, haze);
+#ifdef SUNLIT_EVERYWHERE
+    shaded = vec4(lit, tint.a);
+#else
     shaded = vec4(mix(mix(Expose(ambient), paint, glow) + emissionAndFlat.rgb, air, haze), tint.a);
-    sunlit = mix(mix(Expose(ambient + direct), paint, glow) + emissionAndFlat.rgb, air, haze);
+    sunlit = lit;
     shadowPlace = ShadowPlace(world);
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
 
 const std::string_view MeshFragment = R"(
-uniform highp sampler2DShadow shadowMap;
 in vec4 shaded;
+out vec4 result;
+
+#ifdef SUNLIT_EVERYWHERE
+void main() {
+    result = vec4(shaded.rgb, 1.0) * shaded.a;
+}
+#else
+uniform highp sampler2DShadow shadowMap;
 in vec3 sunlit;
 in vec3 shadowPlace;
-out vec4 result;
 
 void main() {
     float radius = length(shadowPlace.xy);
@@ -116,6 +131,7 @@ void main() {
     sun = max(sun, clamp(radius * 8.0 - 7.0, 0.0, 1.0));
     result = vec4(mix(shaded.rgb, sunlit, sun), 1.0) * shaded.a;
 }
+#endif
 )";
 
 const std::string_view ShadowVertex = R"(

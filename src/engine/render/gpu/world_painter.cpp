@@ -52,16 +52,17 @@ ShadowRegion RegionFor(const CameraView& view, const Environment& environment) {
 
 }  // namespace
 
-WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment)
-    : single({shaders::Atmosphere, shaders::Instances, vertex}, {shaders::Atmosphere, fragment}),
-      instanced({"#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
-                {shaders::Atmosphere, fragment}) {
+WorldPainter::MeshProgram::MeshProgram(std::string_view vertex, std::string_view fragment, std::string_view defines)
+    : single({defines, shaders::Atmosphere, shaders::Instances, vertex}, {defines, shaders::Atmosphere, fragment}),
+      instanced({defines, "#define INSTANCED\n", shaders::Atmosphere, shaders::Instances, vertex},
+                {defines, shaders::Atmosphere, fragment}) {
     BindBlocks(single);
     BindBlocks(instanced);
 }
 
 WorldPainter::WorldPainter()
     : meshProgram(shaders::MeshVertex, shaders::MeshFragment),
+      sunlitMeshProgram(shaders::MeshVertex, shaders::MeshFragment, "#define SUNLIT_EVERYWHERE\n"),
       shadowProgram(shaders::ShadowVertex, shaders::ShadowFragment),
       outlineProgram(shaders::OutlineVertex, shaders::PlainFragment),
       waterProgram(shaders::WaterVertex, shaders::WaterFragment),
@@ -70,9 +71,11 @@ WorldPainter::WorldPainter()
       frameBlock(FrameBinding, sizeof(FrameBlock)),
       instanceBlock(InstanceBinding, InstanceRows * sizeof(Row)),
       shadowMap(ShadowMapSize, ShadowMapSize, gl::Texture::Format::Shadow),
+      lastingShadowMap(ShadowMapSize, ShadowMapSize, gl::Texture::Format::Shadow),
       atlas(SpriteAtlas::CellSize * SpriteAtlas::Shapes, SpriteAtlas::CellSize, gl::Texture::Format::Rgba,
             SpriteAtlas::Pixels().data()),
       shadowTarget(nullptr, &shadowMap),
+      lastingShadowTarget(nullptr, &lastingShadowMap),
       sprites(sizeof(DrawList::SpriteVertex), {{3, GL_FLOAT, offsetof(DrawList::SpriteVertex, position)},
                                                {3, GL_FLOAT, offsetof(DrawList::SpriteVertex, placeAndGlow)},
                                                {4, GL_UNSIGNED_BYTE, offsetof(DrawList::SpriteVertex, color), true}}) {
@@ -112,6 +115,7 @@ void WorldPainter::Paint(DrawList& list, const Lighting& light, const Backdrop& 
                          const gl::Framebuffer& target) {
     list.Sort();
     SetFrame(list, light);
+    shadowsToRead = &shadowMap;
     if (list.shadowRegion.reach > 0) PaintShadows(list);
     target.Bind();
     PaintBackdrop(backdrop);
@@ -141,15 +145,49 @@ void WorldPainter::SetFrame(const DrawList& list, const Lighting& light) {
     frameBlock.Set(&block, sizeof block);
 }
 
+std::vector<uint32_t> WorldPainter::LastingShadowsKey(const DrawList& list) const {
+    // Compared bit for bit, so that the same frame gives the same key.
+    std::vector<uint32_t> key;
+    const auto add = [&key](auto... values) { (key.push_back(std::bit_cast<uint32_t>(values)), ...); };
+    const auto addWide = [&key](auto value) {
+        const auto halves = std::bit_cast<std::array<uint32_t, 2>>(value);
+        key.insert(key.end(), halves.begin(), halves.end());
+    };
+    const ShadowRegion& region = list.shadowRegion;
+    add(region.toSun.x, region.toSun.y, region.toSun.z, region.center.x, region.center.y, region.center.z, region.reach,
+        region.evenness);
+    for (const DrawList::Batch& batch : list.lastingShadows) {
+        addWide(batch.mesh);
+        addWide(batch.mesh->UploadNumber());
+        add(batch.firstIndex, batch.indexCount);
+        for (const Row& row : batch.rows) add(row[0], row[1], row[2], row[3]);
+    }
+    return key;
+}
+
 void WorldPainter::PaintShadows(const DrawList& list) {
-    shadowTarget.Bind();
     // Only the sides away from the sun are recorded, so that lit faces cannot shadow themselves. The map shows the
     // world from above, which keeps their winding.
     Device::SetState(Device::Backs);
-    glClear(GL_DEPTH_BUFFER_BIT);
     // The map is compared with depths worked out in the mesh shader, over the whole range.
     glDepthRangef(0, 1);
-    for (const DrawList::Batch& batch : list.shadows) Draw(batch, shadowProgram, cost.shadowPass);
+    const bool lasting = !list.lastingShadows.empty();
+    if (lasting) {
+        std::vector<uint32_t> key = LastingShadowsKey(list);
+        if (key != lastingShadowsKey) {
+            lastingShadowTarget.Bind();
+            glClear(GL_DEPTH_BUFFER_BIT);
+            for (const DrawList::Batch& batch : list.lastingShadows) Draw(batch, shadowProgram, cost.shadowPass);
+            lastingShadowsKey = std::move(key);
+        }
+    }
+    shadowsToRead = lasting && list.shadows.empty() ? &lastingShadowMap : &shadowMap;
+    if (shadowsToRead == &shadowMap) {
+        if (lasting) lastingShadowTarget.CopyTo(shadowTarget.Id(), GL_DEPTH_BUFFER_BIT);
+        shadowTarget.Bind();
+        if (!lasting) glClear(GL_DEPTH_BUFFER_BIT);
+        for (const DrawList::Batch& batch : list.shadows) Draw(batch, shadowProgram, cost.shadowPass);
+    }
     glDepthRangef(0, Device::WorldDepthRange);
 }
 
@@ -177,19 +215,23 @@ void WorldPainter::PaintSky(const CameraView& view, const Lighting& light) {
     glDepthRangef(0, Device::WorldDepthRange);
 }
 
+const WorldPainter::MeshProgram& WorldPainter::MeshProgramFor(const DrawList& list) const {
+    return list.shadowRegion.reach > 0 ? meshProgram : sunlitMeshProgram;
+}
+
 void WorldPainter::PaintSolids(const DrawList& list) {
-    shadowMap.Bind();
+    shadowsToRead->Bind();
     Device::SetState(Device::Solid);
-    for (const DrawList::Batch& batch : list.solids) Draw(batch, meshProgram, cost.mainPass);
+    for (const DrawList::Batch& batch : list.solids) Draw(batch, MeshProgramFor(list), cost.mainPass);
     for (const DrawList::Batch& batch : list.water) Draw(batch, waterProgram, cost.mainPass);
 }
 
 void WorldPainter::PaintBlended(const DrawList& list) {
-    shadowMap.Bind();
+    shadowsToRead->Bind();
     for (const DrawList::Batch& batch : list.blended) {
         Device::SetState(
             {true, false, Device::Cull::Back, batch.blend == Blend::Additive ? Device::Mix::Add : Device::Mix::Over});
-        Draw(batch, meshProgram, cost.mainPass);
+        Draw(batch, MeshProgramFor(list), cost.mainPass);
     }
 }
 

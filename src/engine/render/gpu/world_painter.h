@@ -32,7 +32,7 @@ public:
 private:
     /// A program for meshes of one piece drawn once, which is most scenery, and one for everything else.
     struct MeshProgram {
-        MeshProgram(std::string_view vertex, std::string_view fragment);
+        MeshProgram(std::string_view vertex, std::string_view fragment, std::string_view defines = "");
 
         gl::Shader single;
         gl::Shader instanced;
@@ -48,12 +48,22 @@ private:
     void PaintOutlines(const DrawList& list);
     void PaintSprites(const DrawList& list);
     void Draw(const DrawList::Batch& batch, const MeshProgram& program, DrawCost& tally, Vec2 shift = {});
+    const MeshProgram& MeshProgramFor(const DrawList& list) const;
 
-    MeshProgram meshProgram, shadowProgram, outlineProgram, waterProgram;
+    /// Without shadows in view, meshes are drawn in the sun by a program that reads no shadow map.
+    /// What the lasting shadows were drawn from: the region and each batch's mesh, range and rows.
+    std::vector<uint32_t> LastingShadowsKey(const DrawList& list) const;
+
+    MeshProgram meshProgram, sunlitMeshProgram, shadowProgram, outlineProgram, waterProgram;
     gl::Shader skyProgram, spriteProgram;
     gl::UniformBuffer frameBlock, instanceBlock;
-    gl::Texture shadowMap, atlas;
-    gl::Framebuffer shadowTarget;
+    /// The shadows of things that stay where they are, drawn again only when they or the region change; each frame's
+    /// map starts from them.
+    gl::Texture shadowMap, lastingShadowMap, atlas;
+    gl::Framebuffer shadowTarget, lastingShadowTarget;
+    std::vector<uint32_t> lastingShadowsKey;
+    /// The map that this frame's solids read.
+    const gl::Texture* shadowsToRead = nullptr;
     gl::VertexBuffer sprites;
     int32_t unflushedTriangles = 0;
 };

@@ -134,6 +134,6 @@ void Scenery::Submit(DrawList& list) {
     for (const auto& [cell, mesh] : Merged()) {
         const MeshDraw draw = MeshDraw::Of(mesh, Node()->LocalToWorld());
         if (sight > 0 && Distance(draw.bounds.Nearest(eye), eye) > sight) continue;
-        list.AddMesh(draw, CurrentPaint(), castsShadow && cell.shadow);
+        list.AddMesh(draw, CurrentPaint(), castsShadow && cell.shadow, true);
     }
 }
