@@ -195,7 +195,10 @@ void WorldPainter::PaintBackdrop(const Backdrop& backdrop) {
     Device::SetState(Device::Solid);
     const Color color = backdrop.color.Shaded(backdrop.color.a);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (backdrop.mode == CameraClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+    // The sky's dome surrounds the eye and is drawn wherever the world leaves the screen open, so under a sky the
+    // colours need no clearing.
+    const bool keepsColor = backdrop.mode == CameraClearMode::DepthOnly || backdrop.mode == CameraClearMode::Sky;
+    glClear(GL_DEPTH_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 // The sky keeps the far end of the depth range to itself, so that it lies behind the whole world yet still sorts
