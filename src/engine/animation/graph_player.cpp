@@ -25,8 +25,17 @@ void GraphPlayer::Reset() {
 }
 
 AnimationParameter& GraphPlayer::Parameter(const std::string& name) {
-    const auto found = std::ranges::find(parameters, name, &AnimationParameter::name);
-    if (found != parameters.end()) return *found;
+    // The graph's parameters come first and in its order. Its list is shared by every animator that plays it, so it
+    // is searched there, where it stays at hand, rather than in this animator's copy.
+    const size_t graphs = graph ? graph->Parameters().size() : 0;
+    if (graphs > 0) {
+        const std::vector<AnimationParameter>& known = graph->Parameters();
+        const auto found = std::ranges::find(known, name, &AnimationParameter::name);
+        if (found != known.end()) return parameters[found - known.begin()];
+    }
+    const auto added =
+        std::ranges::find(parameters.begin() + graphs, parameters.end(), name, &AnimationParameter::name);
+    if (added != parameters.end()) return *added;
     ++parameterChanges;
     return parameters.emplace_back(AnimationParameter{name});
 }
