@@ -16,8 +16,28 @@ enum class Inactive { Skip, Include };
 enum class Space { Local, World };
 
 /// A place in a scene's tree: a name, a pose, children, and the components that make it something.
-class SceneNode final : public Object {
+class alignas(64) SceneNode final : public Object {
     DECLARE_TYPE(SceneNode, Object);
+
+    // What a frame reads of most nodes, to animate, place and sort them, lies in the node's first line of memory.
+    mutable bool stale = true;
+    bool anglesAreWritten = false;
+    bool activeSelf = true;
+    bool active = false;
+    mutable uint32_t poseVersion = 0;
+
+public:
+    Layer layer;
+
+private:
+    Vec3 writtenAngles;
+    Rotation localRotation;
+    SceneNode* parent = nullptr;
+    std::vector<std::unique_ptr<SceneNode>> children;
+    Vec3 localPosition;
+    Vec3 localScale = Vec3::One;
+    mutable Rotation worldRotation;
+    mutable Affine world;
 
 public:
     /// A new active node at its parent's origin, or at the active scene's.
@@ -32,7 +52,6 @@ public:
     Location Origin() const { return origin; }
 
     std::string tag;
-    Layer layer;
 
     // Life
 
@@ -195,23 +214,9 @@ private:
     template <class T>
     static inline const bool addedByCode = NoteAddedByCode(&TypeOf<T>);
 
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     Location origin;
     Scene* scene = nullptr;
-    SceneNode* parent = nullptr;
-    std::vector<std::unique_ptr<SceneNode>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    bool activeSelf = true;
-    bool active = false;
     bool doomed = false;
-
-    Vec3 localPosition;
-    Rotation localRotation;
-    Vec3 localScale = Vec3::One;
-    Vec3 writtenAngles;
-    bool anglesAreWritten = false;
-    mutable bool stale = true;
-    mutable uint32_t poseVersion = 0;
-    mutable Affine world;
-    mutable Rotation worldRotation;
 };
