@@ -34,6 +34,8 @@ private:
     Rotation localRotation;
     SceneNode* parent = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children;
+    uint32_t poseWatchers = 0;
+    bool poseListed = false;
     Vec3 localPosition;
     Vec3 localScale = Vec3::One;
     mutable Rotation worldRotation;
@@ -129,6 +131,8 @@ public:
     Vec3 DirectionToLocal(Vec3 direction) const { return WorldRotation().Inverse() * direction; }
     /// Differs from an earlier reading when the world pose may have changed since.
     uint32_t PoseVersion() const { return Refresh(), poseVersion; }
+    /// While someone watches it, the node is listed whenever its world pose may change (see TakeWatchedMoves).
+    void WatchPose(bool watch);
 
     // Components. T may be a base class or an interface.
 
@@ -209,6 +213,8 @@ private:
     }
     void Recompute() const;
     void MarkStale();
+    void ListPoseChange();
+    friend void TakeWatchedMoves(std::vector<Ref<SceneNode>>& into);
 
     static bool NoteAddedByCode(const Type& (*type)());
     template <class T>
