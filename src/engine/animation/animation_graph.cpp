@@ -131,7 +131,11 @@ void AnimationGraph::Link(AnimationState& state, const Machine& machine) {
 
 void AnimationGraph::Link(std::vector<AnimationCondition>& conditions) {
     for (AnimationCondition& condition : conditions)
-        for (Term& term : condition.terms) term.parameter = IndexOf(term.name);
+        for (Term& term : condition.terms) {
+            term.parameter = IndexOf(term.name);
+            tested.resize(std::max(tested.size(), term.parameter + 1));
+            tested[term.parameter] = true;
+        }
 }
 
 size_t AnimationGraph::IndexOf(const std::string& parameter) {

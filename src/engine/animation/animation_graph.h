@@ -68,6 +68,8 @@ public:
     const std::vector<Machine>& Machines() const { return machines; }
     /// At their defaults, in the order of the indexes that conditions and states hold.
     const std::vector<AnimationParameter>& Parameters() const { return parameters; }
+    /// Whether a condition reads the parameter, as a speed alone does not.
+    bool IsTested(size_t parameter) const { return parameter < tested.size() && tested[parameter]; }
     /// Null when the machine has no such state.
     static const AnimationState* FindState(const Machine& machine, std::string_view name);
 
@@ -80,4 +82,5 @@ private:
     std::map<std::string, float> defaults;
     std::vector<Machine> machines;
     std::vector<AnimationParameter> parameters;
+    std::vector<bool> tested;
 };

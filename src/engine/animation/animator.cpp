@@ -44,11 +44,11 @@ void Animator::SetGraph(std::shared_ptr<AnimationGraph> newGraph) {
     player.reset();
 }
 
-void Animator::SetFloat(const std::string& parameter, float value) { Player().Parameter(parameter).value = value; }
+void Animator::SetFloat(const std::string& parameter, float value) { Player().Set(parameter, value); }
 
-float Animator::GetFloat(const std::string& parameter) { return Player().Parameter(parameter).value; }
+float Animator::GetFloat(const std::string& parameter) { return Player().Get(parameter); }
 
-void Animator::SetTrigger(const std::string& parameter) { Player().Parameter(parameter) = {parameter, 1, true}; }
+void Animator::SetTrigger(const std::string& parameter) { Player().SetTrigger(parameter); }
 
 void Animator::Play(const std::string& state, float normalisedTime) { Player().Play(state, normalisedTime); }
 

@@ -19,13 +19,37 @@ void GraphPlayer::Reset() {
     cursors.clear();
     notices.clear();
     parameters = graph ? graph->Parameters() : std::vector<AnimationParameter>();
+    ++parameterChanges;
     if (!graph) return;
     for (const AnimationGraph::Machine& machine : graph->Machines()) cursors.push_back({&machine, &machine.front()});
 }
 
 AnimationParameter& GraphPlayer::Parameter(const std::string& name) {
-    const auto found = std::ranges::find(parameters, name, &AnimationParameter::name);
-    return found != parameters.end() ? *found : parameters.emplace_back(AnimationParameter{name});
+    // The graph's parameters come first and in its order. Its list is shared by every animator that plays it, so it
+    // is searched there, where it stays at hand, rather than in this animator's copy.
+    const size_t graphs = graph ? graph->Parameters().size() : 0;
+    if (graphs > 0) {
+        const std::vector<AnimationParameter>& known = graph->Parameters();
+        const auto found = std::ranges::find(known, name, &AnimationParameter::name);
+        if (found != known.end()) return parameters[found - known.begin()];
+    }
+    const auto added =
+        std::ranges::find(parameters.begin() + graphs, parameters.end(), name, &AnimationParameter::name);
+    if (added != parameters.end()) return *added;
+    ++parameterChanges;
+    return parameters.emplace_back(AnimationParameter{name});
+}
+
+void GraphPlayer::Set(const std::string& name, float value) {
+    AnimationParameter& parameter = Parameter(name);
+    if (parameter.value == value) return;
+    parameter.value = value;
+    if (graph && graph->IsTested(&parameter - parameters.data())) ++parameterChanges;
+}
+
+void GraphPlayer::SetTrigger(const std::string& name) {
+    Parameter(name) = {name, 1, true};
+    ++parameterChanges;
 }
 
 void GraphPlayer::Play(std::string_view name, float normalisedTime) {
@@ -51,6 +75,7 @@ void GraphPlayer::Advance(float seconds) {
     }
     // Every machine sees a trigger before it is used up.
     for (const size_t trigger : usedTriggers) parameters[trigger].value = 0;
+    if (!usedTriggers.empty()) ++parameterChanges;
     usedTriggers.clear();
     Show(std::abs(seconds));
 }
@@ -61,10 +86,14 @@ void GraphPlayer::Show(float seconds) {
 }
 
 void GraphPlayer::TakeTransition(Cursor& cursor) {
+    // What leads out of a state depends on the parameters alone, so most frames need not ask again.
+    if (cursor.settledIn == cursor.state && cursor.settledAt == parameterChanges) return;
     if (!cursor.state->isFinal && TakeAnyStateTransition(cursor)) return;
     for (const AnimationTransition& transition : cursor.state->go)
         if (const AnimationCondition* condition = FirstThatHolds(transition.when))
             return Take(cursor, *AnimationGraph::FindState(*cursor.machine, transition.to), *condition);
+    cursor.settledIn = cursor.state;
+    cursor.settledAt = parameterChanges;
 }
 
 bool GraphPlayer::TakeAnyStateTransition(Cursor& cursor) {

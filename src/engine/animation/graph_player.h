@@ -12,6 +12,9 @@ public:
         float seconds = 0;
         /// The events up to this time have been noted.
         float cuedUntil = -1;
+        /// Nothing led out of this state when the parameters last changed this often.
+        const AnimationState* settledIn = nullptr;
+        uint64_t settledAt = 0;
     };
 
     /// An event of a clip, or the exit of a state with a hook.
@@ -25,7 +28,10 @@ public:
 
     /// Back to the default states and parameters; the pose follows at the next Show.
     void Reset();
-    AnimationParameter& Parameter(const std::string& name);
+    /// A name that the graph lacks is added, and does nothing.
+    float Get(const std::string& name) { return Parameter(name).value; }
+    void Set(const std::string& name, float value);
+    void SetTrigger(const std::string& name);
     void Play(std::string_view state, float normalisedTime);
     void Advance(float seconds);
     void Show(float seconds);
@@ -35,6 +41,7 @@ public:
     std::vector<Notice> TakeNotices() { return std::exchange(notices, {}); }
 
 private:
+    AnimationParameter& Parameter(const std::string& name);
     void TakeTransition(Cursor& cursor);
     bool TakeAnyStateTransition(Cursor& cursor);
     const AnimationCondition* FirstThatHolds(const std::vector<AnimationCondition>& conditions) const;
@@ -50,5 +57,7 @@ private:
     std::vector<Cursor> cursors;
     std::vector<AnimationParameter> parameters;
     std::vector<size_t> usedTriggers;
+    /// Counts the changes of the parameters that conditions read, which is all they read.
+    uint64_t parameterChanges = 0;
     std::vector<Notice> notices;
 };

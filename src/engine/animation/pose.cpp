@@ -7,11 +7,12 @@ bool Has(uint8_t lanes, size_t lane) { return (lanes >> lane & 1) != 0; }
 }  // namespace
 
 const std::vector<int32_t>& Pose::ChannelsOf(const AnimationClip& clip) {
-    const auto known = std::ranges::find(clips, &clip, &BoundClip::clip);
-    if (known != clips.end()) return known->channels;
-    BoundClip& bound = clips.emplace_back(BoundClip{&clip, {}});
-    for (const Track& track : clip.Tracks()) bound.channels.push_back(ChannelFor(track));
-    return bound.channels;
+    const auto known = std::ranges::find(clips, &clip);
+    if (known != clips.end()) return clipChannels[known - clips.begin()];
+    std::vector<int32_t> bound;
+    for (const Track& track : clip.Tracks()) bound.push_back(ChannelFor(track));
+    clips.push_back(&clip);
+    return clipChannels.emplace_back(std::move(bound));
 }
 
 int32_t Pose::ChannelFor(const Track& track) {

@@ -33,12 +33,6 @@ private:
         const Value* shownValue = nullptr;
     };
 
-    struct BoundClip {
-        const AnimationClip* clip;
-        /// The channel of each track; -1 where its object is missing.
-        std::vector<int32_t> channels;
-    };
-
     const std::vector<int32_t>& ChannelsOf(const AnimationClip& clip);
     int32_t ChannelFor(const Track& track);
     static void Write(Channel& channel, float seconds);
@@ -46,5 +40,8 @@ private:
     Ref<SceneNode> root;
     bool searchScene;
     std::vector<Channel> channels;
-    std::vector<BoundClip> clips;
+    /// The clips seen so far, apart from what they bind, so that finding one reads little memory.
+    std::vector<const AnimationClip*> clips;
+    /// For each of them, the channel of each track; -1 where its object is missing.
+    std::vector<std::vector<int32_t>> clipChannels;
 };

@@ -23,5 +23,7 @@ private:
 
     std::vector<std::array<Vec3, 3>> triangles;
     std::vector<Extent> extents;
-    std::unordered_map<int64_t, std::vector<uint32_t>> cells;
+    /// The triangles over each part of a cell whose extents reach it, in the order they came; a search meets a few
+    /// rather than all those of the cell.
+    std::unordered_map<int64_t, std::vector<uint32_t>> parts;
 };

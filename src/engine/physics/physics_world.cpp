@@ -67,8 +67,10 @@ PhysicsWorld::PhysicsWorld() : settings(Assets::Load<PhysicsSettings>("Physics")
 
 PhysicsWorld::~PhysicsWorld() {
     bodies.clear();
-    for (const auto& volume : volumes)
+    for (const auto& volume : volumes) {
         if (volume->shape) library.removeCollisionObject(&volume->object);
+        if (volume->node) volume->node->WatchPose(false);
+    }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -81,6 +83,8 @@ void PhysicsWorld::Add(Collider& collider) {
     volume.object.setFriction(1);
     volume.object.forceActivationState(ISLAND_SLEEPING);
     volumeOfCollider[collider.Id().Bits()] = &volume;
+    volumesOfNode[volume.node.Id().Bits()].push_back(&volume);
+    volume.node->WatchPose(true);
     synchronisedPoses.reset();
     hasUnseenVolumes = true;
 }
@@ -90,6 +94,7 @@ void PhysicsWorld::Remove(const Collider& collider) {
     if (!volume) return;
     if (volume->shape) library.removeCollisionObject(&volume->object);
     volumeOfCollider.erase(collider.Id().Bits());
+    ForgetNodeOf(*volume);
     volumes.erase(std::ranges::lower_bound(volumes, volume->serial, {}, SerialOf));
 }
 
@@ -117,10 +122,34 @@ Volume* PhysicsWorld::Find(uint64_t serial) {
     return found != volumes.end() && (*found)->serial == serial ? found->get() : nullptr;
 }
 
+void PhysicsWorld::ForgetNodeOf(const Volume& volume) {
+    const auto found = volumesOfNode.find(volume.node.Id().Bits());
+    if (found == volumesOfNode.end()) return;
+    std::erase(found->second, &volume);
+    if (found->second.empty()) volumesOfNode.erase(found);
+    if (volume.node) volume.node->WatchPose(false);
+}
+
 void PhysicsWorld::Synchronise() {
     if (synchronisedPoses == PoseChanges()) return;
-    for (const auto& volume : volumes)
-        if (volume->needsShape || volume->poseVersion != volume->node->PoseVersion()) Place(*volume);
+    const auto isDue = [](const Volume& volume) {
+        return volume.needsShape || volume.poseVersion != volume.node->PoseVersion();
+    };
+    TakeWatchedMoves(movedNodes);
+    if (!synchronisedPoses) {
+        for (const auto& volume : volumes)
+            if (isDue(*volume)) Place(*volume);
+    } else {
+        // Only the volumes of nodes that have moved can be due, and they are placed in the same order as the rest.
+        movedVolumes.clear();
+        for (const Ref<SceneNode>& node : movedNodes)
+            if (const auto found = volumesOfNode.find(node.Id().Bits()); found != volumesOfNode.end())
+                std::ranges::copy(found->second, std::back_inserter(movedVolumes));
+        std::ranges::sort(movedVolumes, {}, &Volume::serial);
+        movedVolumes.erase(std::ranges::unique(movedVolumes).begin(), movedVolumes.end());
+        for (Volume* volume : movedVolumes)
+            if (isDue(*volume)) Place(*volume);
+    }
     synchronisedPoses = PoseChanges();
 }
 

@@ -74,6 +74,7 @@ public:
     const std::vector<std::unique_ptr<Volume>>& Volumes() const { return volumes; }
 
 private:
+    void ForgetNodeOf(const Volume& volume);
     void Place(Volume& volume);
     void Reshape(Volume& volume);
     void Simulate();
@@ -88,6 +89,10 @@ private:
     std::shared_ptr<PhysicsSettings> settings;
     std::vector<std::unique_ptr<Volume>> volumes;
     std::unordered_map<uint64_t, Volume*> volumeOfCollider;
+    /// By the identity of the node, which is watched while it has volumes.
+    std::unordered_map<uint64_t, std::vector<Volume*>> volumesOfNode;
+    std::vector<Ref<SceneNode>> movedNodes;
+    std::vector<Volume*> movedVolumes;
     std::vector<std::unique_ptr<SimulatedBody>> bodies;
     ContactTracker contacts;
     uint64_t lastSerial = 0;

@@ -29,7 +29,11 @@ DEFINE_TYPE(SceneNode) {
 }
 
 SceneNode::SceneNode(std::string name) : name(std::move(name)) {}
-SceneNode::~SceneNode() = default;
+SceneNode::~SceneNode() {
+    // Components end before the children, and both while the node still has its name and pose.
+    components.clear();
+    children.clear();
+}
 
 Ref<SceneNode> SceneNode::Create(std::string name, Ref<SceneNode> parent) {
     SceneNode& node =

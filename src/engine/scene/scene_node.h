@@ -16,8 +16,30 @@ enum class Inactive { Skip, Include };
 enum class Space { Local, World };
 
 /// A place in a scene's tree: a name, a pose, children, and the components that make it something.
-class SceneNode final : public Object {
+class alignas(64) SceneNode final : public Object {
     DECLARE_TYPE(SceneNode, Object);
+
+    // What a frame reads of most nodes, to animate, place and sort them, lies in the node's first line of memory.
+    mutable bool stale = true;
+    bool anglesAreWritten = false;
+    bool activeSelf = true;
+    bool active = false;
+    mutable uint32_t poseVersion = 0;
+
+public:
+    Layer layer;
+
+private:
+    Vec3 writtenAngles;
+    Rotation localRotation;
+    SceneNode* parent = nullptr;
+    std::vector<std::unique_ptr<SceneNode>> children;
+    uint32_t poseWatchers = 0;
+    bool poseListed = false;
+    Vec3 localPosition;
+    Vec3 localScale = Vec3::One;
+    mutable Rotation worldRotation;
+    mutable Affine world;
 
 public:
     /// A new active node at its parent's origin, or at the active scene's.
@@ -32,7 +54,6 @@ public:
     Location Origin() const { return origin; }
 
     std::string tag;
-    Layer layer;
 
     // Life
 
@@ -110,6 +131,8 @@ public:
     Vec3 DirectionToLocal(Vec3 direction) const { return WorldRotation().Inverse() * direction; }
     /// Differs from an earlier reading when the world pose may have changed since.
     uint32_t PoseVersion() const { return Refresh(), poseVersion; }
+    /// While someone watches it, the node is listed whenever its world pose may change (see TakeWatchedMoves).
+    void WatchPose(bool watch);
 
     // Components. T may be a base class or an interface.
 
@@ -190,28 +213,16 @@ private:
     }
     void Recompute() const;
     void MarkStale();
+    void ListPoseChange();
+    friend void TakeWatchedMoves(std::vector<Ref<SceneNode>>& into);
 
     static bool NoteAddedByCode(const Type& (*type)());
     template <class T>
     static inline const bool addedByCode = NoteAddedByCode(&TypeOf<T>);
 
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     Location origin;
     Scene* scene = nullptr;
-    SceneNode* parent = nullptr;
-    std::vector<std::unique_ptr<SceneNode>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    bool activeSelf = true;
-    bool active = false;
     bool doomed = false;
-
-    Vec3 localPosition;
-    Rotation localRotation;
-    Vec3 localScale = Vec3::One;
-    Vec3 writtenAngles;
-    bool anglesAreWritten = false;
-    mutable bool stale = true;
-    mutable uint32_t poseVersion = 0;
-    mutable Affine world;
-    mutable Rotation worldRotation;
 };

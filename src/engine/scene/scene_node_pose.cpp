@@ -1,16 +1,36 @@
+#include "engine/base/per_run.h"
 #include "engine/scene/pose_changes.h"
 #include "engine/scene/scene_node.h"
 
 namespace {
 uint64_t poseChanges = 0;
-}
+PerRun<std::vector<Ref<SceneNode>>> watchedMoves;
+}  // namespace
 
 uint64_t PoseChanges() { return poseChanges; }
 
+void TakeWatchedMoves(std::vector<Ref<SceneNode>>& into) {
+    into.clear();
+    std::swap(into, *watchedMoves);
+    for (const Ref<SceneNode>& node : into)
+        if (node) node->poseListed = false;
+}
+
+void SceneNode::WatchPose(bool watch) {
+    poseWatchers = watch ? poseWatchers + 1 : std::max(poseWatchers, 1u) - 1;
+    // A node that is stale already would not be listed when it moves on.
+    if (watch && stale) ListPoseChange();
+}
+
+void SceneNode::ListPoseChange() {
+    if (!std::exchange(poseListed, true)) watchedMoves->push_back(this);
+}
+
 void SceneNode::MarkStale() {
-    // The children of a stale node are stale already.
+    // The children of a stale node are stale already; so a node is fresh only while all above it are.
     if (std::exchange(stale, true)) return;
     ++poseChanges;
+    if (poseWatchers > 0) ListPoseChange();
     for (const auto& child : children) child->MarkStale();
 }
 

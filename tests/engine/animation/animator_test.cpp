@@ -124,6 +124,21 @@ TEST_F(AnimatorTest, AResetTriggerPlaysNothingAndReactivationRevives) {
     EXPECT_EQ(animator->StateName(), "Idle");
 }
 
+TEST_F(AnimatorTest, AStateThatHasStoodForFramesStillAnswersEachChangeOfAParameter) {
+    const auto after = [&](auto change) {
+        Wait(0.5);
+        change();
+        Step();
+        return animator->StateName();
+    };
+    EXPECT_EQ(after([&] { animator->SetBool("moving", true); }), "Run");
+    EXPECT_EQ(after([&] { animator->SetFloat("pace", 3); }), "Run");
+    EXPECT_EQ(after([&] { animator->SetBool("moving", false); }), "Idle");
+    EXPECT_EQ(after([&] { animator->SetInt("kind", 1); }), "Idle");
+    EXPECT_EQ(after([&] { animator->SetTrigger("death"); }), "Fall");
+    EXPECT_EQ(after([&] { animator->SetBool("moving", true); }), "Fall") << "it is final";
+}
+
 TEST_F(AnimatorTest, MistakesInAGraphAreRefused) {
     int32_t count = 0;
     for (const char* state : {"{next: Nowhere}", "{when: a = 1}", "{tracks: {size: 1}}", "{tracks: {scale.w: 1}}",

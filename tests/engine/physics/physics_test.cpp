@@ -63,6 +63,36 @@ TEST_F(PhysicsTest, ThreeCollidersOnOneNodeAreToldApart) {
     EXPECT_EQ(hitAt(1.7f), On<BoxCollider>("Soldier"));
 }
 
+TEST_F(PhysicsTest, AColliderFollowsEveryMoveOfItsNodeOrOfThoseAboveIt) {
+    LoadScene(R"(
+- {name: Squad, children: [{name: Man, children: [{name: Head, SphereCollider: {radius: 0.5}}]}]}
+- {name: Post, position: [0, 20, 0]}
+- {name: Wall, position: [0, 0, 40], BoxCollider: {size: [20, 20, 1]}})");
+    const Ref<SceneNode> squad = Scenes::FindNode("Squad"), man = Scenes::FindNode("Man");
+    const auto seen = [](float x, float y = 0) {
+        const auto hit = Physics::Raycast({x, y, -10}, Vec3::Forward);
+        return hit ? hit->Node()->Name() : "";
+    };
+    EXPECT_EQ(seen(0), "Head");
+    squad->SetPosition({3, 0, 0});
+    EXPECT_EQ(seen(0), "Wall");
+    EXPECT_EQ(seen(3), "Head");
+    // Read between the moves, so that each finds the nodes fresh.
+    (void)man->Position();
+    man->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(seen(5), "Head");
+    squad->SetLocalRotation(Rotation::Euler({0, 180, 0}));
+    EXPECT_EQ(seen(1), "Head");
+    // Enabled again where its node moved while it was off.
+    On<SphereCollider>("Head")->SetEnabled(false);
+    man->SetLocalPosition({-4, 0, 0});
+    On<SphereCollider>("Head")->SetEnabled(true);
+    EXPECT_EQ(seen(7), "Head");
+    squad->SetParent(Scenes::FindNode("Post"), KeepPose::Local);
+    EXPECT_EQ(seen(7), "Wall");
+    EXPECT_EQ(seen(7, 20), "Head");
+}
+
 TEST_F(PhysicsTest, CastsSkipWhatTheyStartInAndComeNearestFirst) {
     LoadScene(R"(
 - {name: Far, position: [0, 0, 20], scale: 4, BoxCollider: {}}
