@@ -30,6 +30,7 @@ private:
     Location origin;
     /// What its fields held once loaded, where the store checks its releases.
     uint64_t loadedState = 0;
+    bool isSpared = false;
     uint64_t contentHash = 0;
 };
 

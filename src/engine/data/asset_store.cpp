@@ -109,13 +109,32 @@ SharedRecord AssetStore::Read(const Value& original, const Type& wanted) {
     return Make(type, Flatten(written, {}, type, written.where), key, "");
 }
 
+namespace {
+Asset& AssetIn(const SharedRecord& record) {
+    return *static_cast<Asset*>(record.type->Upcast(record.pointer.get(), TypeOf<Asset>()));
+}
+}  // namespace
+
+void AssetStore::Spare() {
+    const std::vector<SharedRecord> before = std::exchange(spared, {});
+    for (const SharedRecord& record : made) {
+        Asset& asset = AssetIn(record);
+        const auto known = asset.storeKey.empty() ? byKey.end() : byKey.find(asset.storeKey);
+        const bool isKnown = known != byKey.end() && known->second.pointer == record.pointer;
+        const long holders = record.pointer.use_count() - 1 - static_cast<long>(isKnown) - asset.isSpared;
+        if (holders == 0 && !asset.isSpared) spared.push_back(record);
+    }
+    for (const SharedRecord& record : before) AssetIn(record).isSpared = false;
+    for (const SharedRecord& record : spared) AssetIn(record).isSpared = true;
+}
+
 size_t AssetStore::ReleaseUnused() {
     size_t released = 0;
     for (std::vector<SharedRecord> going;; going.clear()) {
         size_t kept = 0;
         for (size_t i = 0; i < made.size(); ++i) {
             const SharedRecord& record = made[i];
-            const auto& asset = *static_cast<const Asset*>(record.type->Upcast(record.pointer.get(), TypeOf<Asset>()));
+            const Asset& asset = AssetIn(record);
             const auto known = asset.storeKey.empty() ? byKey.end() : byKey.find(asset.storeKey);
             const bool isKnown = known != byKey.end() && known->second.pointer == record.pointer;
             if (record.pointer.use_count() > 1 + static_cast<long>(isKnown)) {
@@ -143,7 +162,7 @@ uint64_t AssetStore::StateOf(const SharedRecord& record) { return StableHash(Dum
 
 void AssetStore::NoteScenesChanged() {
     for (const SharedRecord& record : made) {
-        static_cast<Asset*>(record.type->Upcast(record.pointer.get(), TypeOf<Asset>()))->OnScenesChanged();
+        AssetIn(record).OnScenesChanged();
     }
 }
 

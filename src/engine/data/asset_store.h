@@ -23,6 +23,9 @@ public:
     /// Lets go of every asset that nothing outside the store holds, and then of those that only they held; returns how
     /// many went. An asset that was changed since its load but is no longer held shows nothing of the change to anyone.
     size_t ReleaseUnused();
+    /// At a scene change: keeps those that nothing holds now through the next one, so that the scene built behind a
+    /// loading screen finds what it shares with the one before; lets go of those kept so at the last.
+    void Spare();
     /// Tells every asset still kept that the scenes have changed.
     void NoteScenesChanged();
 
@@ -32,4 +35,5 @@ private:
 
     std::map<std::string, SharedRecord, std::less<>> byKey;
     std::vector<SharedRecord> made;
+    std::vector<SharedRecord> spared;
 };

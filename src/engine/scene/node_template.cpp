@@ -71,6 +71,7 @@ private:
 
 namespace {
 PerRun<std::map<std::string, std::shared_ptr<TemplateSource>>> sources;
+PerRun<std::vector<std::shared_ptr<TemplateSource>>> spared;
 
 /// All that name one file, or write the same node, share one original.
 std::shared_ptr<TemplateSource> SourceFor(const Value& written) {
@@ -144,6 +145,13 @@ void FreeOriginal(TemplateSource& source) {
     source.root = {};
 }
 }  // namespace
+
+void Template::Spare() {
+    const auto before = std::exchange(*spared, {});
+    for (const auto& [key, source] : *sources) {
+        if (source.use_count() == 1) spared->push_back(source);
+    }
+}
 
 size_t Template::ReleaseUnused() {
     size_t released = 0;

@@ -34,6 +34,9 @@ public:
     /// Frees the originals that no template names any more; returns how many went. Each is built again if it is
     /// named again.
     static size_t ReleaseUnused();
+    /// At a scene change: keeps those that no template names now through the next one, and lets go of those kept so
+    /// at the last.
+    static void Spare();
     /// At a scene change, also frees the originals that were not copied or read since the last one: they are built
     /// again on their next use. Any reference into one is then false.
     static size_t ReleaseIdle();

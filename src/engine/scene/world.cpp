@@ -101,6 +101,8 @@ void World::Start(Scene& scene) {
 }
 
 void World::ReleaseUnused() {
+    Template::Spare();
+    AssetStore::Instance().Spare();
     // An original may be all that held an asset, and an asset all that named a template.
     const auto releaseHeldByNone = [] {
         while (Template::ReleaseUnused() + AssetStore::Instance().ReleaseUnused() > 0) {
