@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include "engine/data/asset_store.h"
 #include "engine/data/content_files.h"
 #include "engine/data/yaml.h"
 
@@ -11,6 +12,7 @@ EngineTest::EngineTest()
           if (level == Log::Level::Error) errors.emplace_back(line);
       }) {
     Log::ShowInTerminal(std::getenv("ASHFALL_VERBOSE") ? std::optional(Log::Level::Info) : std::nullopt);
+    AssetStore::checksReleases = true;
     WallClock::Hold(DateTime::FromParts(2026, 3, 4, 9, 0, 0, DateTime::Kind::Utc));
     application = std::make_unique<Application>(options);
 }

@@ -9,6 +9,7 @@
 #include "apps/playtest/playtest.h"
 #include "engine/base/date_time.h"
 #include "engine/base/version.h"
+#include "engine/data/asset_store.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -50,6 +51,7 @@ int Play(Arguments arguments) {
     options.contentFolders = {arguments.content.empty() ? ShippedContentFolder()
                                                         : std::filesystem::path(arguments.content)};
     Log::ShowInTerminal(arguments.verbose ? std::optional(Log::Level::Info) : std::nullopt);
+    AssetStore::checksReleases = true;
 
     // The window comes first, so that the game draws into it rather than off screen.
     std::optional<Window> window;

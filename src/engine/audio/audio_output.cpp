@@ -46,6 +46,7 @@ public:
     void Play(std::span<const AudibleSound> sounds, float) override {
         alcMakeContextCurrent(context);
         StopUnlisted(sounds);
+        DeleteBuffersOfReleasedClips();
         for (const AudibleSound& sound : sounds) {
             if (const auto voice = voices.find(sound.id); voice != voices.end())
                 Adjust(voice->second, sound);
@@ -62,6 +63,15 @@ private:
         std::erase_if(voices, [&](const auto& voice) {
             if (std::ranges::count(sounds, voice.first, &AudibleSound::id) > 0) return false;
             alDeleteSources(1, &voice.second);
+            return true;
+        });
+    }
+
+    /// A clip that has gone is on no voice any more, since every voice of this frame holds its clip.
+    void DeleteBuffersOfReleasedClips() {
+        std::erase_if(buffers, [](const auto& entry) {
+            if (entry.first.Resolve()) return false;
+            alDeleteBuffers(1, &entry.second);
             return true;
         });
     }

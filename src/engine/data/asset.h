@@ -2,7 +2,8 @@
 
 #include "engine/data/type.h"
 
-/// Data loaded from content/ by path: shared, mutable and alive for the whole run. Fields hold one by std::shared_ptr.
+/// Data loaded from content/ by path: shared and mutable. Fields hold one by std::shared_ptr; one that nothing holds
+/// any more goes at the next scene change, and is made again from its content when it is next asked for.
 class Asset : public Object {
     DECLARE_TYPE(Asset, Object);
 
@@ -17,12 +18,19 @@ public:
 protected:
     /// Runs once its fields are read; throws ContentError to refuse them.
     virtual void OnLoaded() {}
+    /// Runs at each scene change while it is kept: lets go of what it made for users that have gone.
+    virtual void OnScenesChanged() {}
 
 private:
     friend class AssetStore;
     std::string assetName;
     std::string assetPath;
+    /// What the store finds it by; empty for one that is made anew wherever it is written.
+    std::string storeKey;
     Location origin;
+    /// What its fields held once loaded, where the store checks its releases.
+    uint64_t loadedState = 0;
+    bool isSpared = false;
     uint64_t contentHash = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/data/asset_store.h"
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "engine/data/content_files.h"
@@ -108,11 +109,69 @@ SharedRecord AssetStore::Read(const Value& original, const Type& wanted) {
     return Make(type, Flatten(written, {}, type, written.where), key, "");
 }
 
+namespace {
+Asset& AssetIn(const SharedRecord& record) {
+    return *static_cast<Asset*>(record.type->Upcast(record.pointer.get(), TypeOf<Asset>()));
+}
+}  // namespace
+
+void AssetStore::Spare() {
+    const std::vector<SharedRecord> before = std::exchange(spared, {});
+    for (const SharedRecord& record : made) {
+        Asset& asset = AssetIn(record);
+        const auto known = asset.storeKey.empty() ? byKey.end() : byKey.find(asset.storeKey);
+        const bool isKnown = known != byKey.end() && known->second.pointer == record.pointer;
+        const long holders = record.pointer.use_count() - 1 - static_cast<long>(isKnown) - asset.isSpared;
+        if (holders == 0 && !asset.isSpared) spared.push_back(record);
+    }
+    for (const SharedRecord& record : before) AssetIn(record).isSpared = false;
+    for (const SharedRecord& record : spared) AssetIn(record).isSpared = true;
+}
+
+size_t AssetStore::ReleaseUnused() {
+    size_t released = 0;
+    for (std::vector<SharedRecord> going;; going.clear()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < made.size(); ++i) {
+            const SharedRecord& record = made[i];
+            const Asset& asset = AssetIn(record);
+            const auto known = asset.storeKey.empty() ? byKey.end() : byKey.find(asset.storeKey);
+            const bool isKnown = known != byKey.end() && known->second.pointer == record.pointer;
+            if (record.pointer.use_count() > 1 + static_cast<long>(isKnown)) {
+                if (kept != i) made[kept] = std::move(made[i]);
+                ++kept;
+                continue;
+            }
+            if (isKnown) byKey.erase(known);
+            // One written in place without a key can never be asked for again.
+            if (checksReleases && isKnown && StateOf(record) != asset.loadedState) {
+                Log::Error(
+                    fmt::format("{}: the {} {} was changed after its load and then let go, which loses the change",
+                                asset.origin.ToText(), record.type->name, asset.assetPath));
+            }
+            going.push_back(std::move(made[i]));
+        }
+        made.resize(kept);
+        if (going.empty()) return released;
+        // Letting these go may leave others that only they held for the next round.
+        released += going.size();
+    }
+}
+
+uint64_t AssetStore::StateOf(const SharedRecord& record) { return StableHash(Dump(record.Reflect()).ToText()); }
+
+void AssetStore::NoteScenesChanged() {
+    for (const SharedRecord& record : made) {
+        AssetIn(record).OnScenesChanged();
+    }
+}
+
 SharedRecord AssetStore::Make(const Type& type, const Value& fields, const std::string& key, const std::string& path) {
     SharedRecord record = type.Create();
     if (!record.pointer) fields.Fail(fmt::format("say with `is` which kind of {} this is", type.name));
     Asset& asset = *record.As<Asset>();
     asset.assetPath = path;
+    asset.storeKey = key;
     asset.assetName = ContentFiles::NameIn(path);
     asset.origin = fields.where;
     asset.contentHash = StableHash(fields.ToText());
@@ -123,6 +182,7 @@ SharedRecord AssetStore::Make(const Type& type, const Value& fields, const std::
     try {
         ContentReader().ReadFields(record.Reflect(), fields);
         asset.OnLoaded();
+        if (checksReleases) asset.loadedState = StateOf(record);
     } catch (...) {
         byKey.erase(key);
         throw;

@@ -12,9 +12,15 @@ struct Document {
     std::filesystem::path file;
     std::optional<Value> value;
     bool isFolder = false;
+    uint32_t lastAskedFor = 0;
 };
 
+/// A menu that is visited between battles asks for its own again within this many scene changes: to the loading
+/// screen, the battle, the loading screen and back.
+constexpr uint32_t ScenesKeptFor = 4;
+
 PerRun<std::map<std::string, Document, std::less<>>> documents;
+PerRun<uint32_t> sceneChanges;
 PerRun<std::map<std::string, std::filesystem::path, std::less<>>> otherFiles;
 
 void Store(const std::string& path, Value value) {
@@ -36,7 +42,8 @@ void Store(const std::string& path, Value value) {
     document.value = std::move(value);
 }
 
-void Open(const std::string& path, const Document& document) {
+void Open(const std::string& path, Document& document) {
+    document.lastAskedFor = *sceneChanges;
     if (!document.value) Store(path, ReadYamlFile(document.file));
 }
 
@@ -63,12 +70,25 @@ void Mount(const std::filesystem::path& folder) {
     }
 }
 
-void Add(std::string_view path, Value document) { Store(std::string(path), std::move(document)); }
+void Add(std::string_view path, Value document) {
+    // What stands in no file is kept for the run.
+    (*documents)[std::string(path)].file.clear();
+    Store(std::string(path), std::move(document));
+}
 
 const Value* Find(std::string_view path) {
     OpenEnclosing(path);
     const auto found = documents->find(path);
     return found == documents->end() || found->second.isFolder ? nullptr : &*found->second.value;
+}
+
+void ForgetIdle() {
+    ++*sceneChanges;
+    for (auto& [path, document] : *documents) {
+        // A file of entries, or a document that was added in no file, cannot be opened again on its own.
+        const bool canBeReadAgain = !document.file.empty() && !document.isFolder;
+        if (canBeReadAgain && *sceneChanges - document.lastAskedFor > ScenesKeptFor) document.value.reset();
+    }
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -15,6 +15,9 @@ void Add(std::string_view path, Value document);
 const Value* Find(std::string_view path);
 /// Every document in a folder and those below it, ordered by path.
 std::vector<std::string> List(std::string_view folder);
+/// At a scene change: lets go of what was read from the files that nobody asked for through the last few, which are
+/// read again when they are next asked for. What Find gave for them is then gone.
+void ForgetIdle();
 /// The same without opening anything: a file of entries is listed as itself.
 std::vector<std::string> ListFiles(std::string_view folder);
 

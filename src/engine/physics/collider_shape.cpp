@@ -31,7 +31,10 @@ PerRun<std::map<const Mesh*, std::weak_ptr<TriangleTree>>> trees;
 
 std::shared_ptr<btCollisionShape> MakeMeshShape(const std::shared_ptr<const Mesh>& mesh, Vec3 scale) {
     std::shared_ptr<TriangleTree> tree = (*trees)[mesh.get()].lock();
-    if (!tree) (*trees)[mesh.get()] = tree = std::make_shared<TriangleTree>(mesh);
+    if (!tree) {
+        std::erase_if(*trees, [](const auto& entry) { return entry.second.expired(); });
+        (*trees)[mesh.get()] = tree = std::make_shared<TriangleTree>(mesh);
+    }
     const Vec3 signs{Sign(scale.x), Sign(scale.y), Sign(scale.z)};
     return {new btScaledBvhTriangleMeshShape(&*tree->shape, ToBullet(Magnitudes(scale) * signs)),
             [tree](btCollisionShape* shape) { delete shape; }};

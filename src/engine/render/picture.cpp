@@ -14,8 +14,9 @@ constexpr int32_t Channels = 4;
 constexpr int32_t LongestSide = 4096;
 constexpr std::string_view PngSignature = "\x89PNG";
 
-/// By the content hash of their pictures, so that those written alike in many places are rendered once.
-PerRun<std::map<uint64_t, std::shared_ptr<gl::Texture>>> portraits;
+/// By the content hash of their pictures, so that those written alike in many places are rendered once while any of
+/// them is kept.
+PerRun<std::map<uint64_t, std::weak_ptr<gl::Texture>>> portraits;
 
 }  // namespace
 
@@ -90,8 +91,9 @@ const gl::Texture& Picture::Texture() {
 }
 
 std::shared_ptr<gl::Texture> Picture::Portrait() const {
-    std::shared_ptr<gl::Texture>& portrait = (*portraits)[ContentHash()];
-    if (portrait) return portrait;
+    if (std::shared_ptr<gl::Texture> shared = (*portraits)[ContentHash()].lock()) return shared;
+    std::erase_if(*portraits, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<gl::Texture> portrait;
     const Mesh& mesh = *model->Bake({colors, options})->mesh;
     const int32_t width = ToInt(size.x), height = ToInt(size.y);
     // What the picture shows, rather than what it names: a model may build on others and on the palettes.
@@ -109,6 +111,7 @@ std::shared_ptr<gl::Texture> Picture::Portrait() const {
         AssetCache::Write("pictures", key, std::as_bytes(std::span(pixels)));
     }
     portrait->MakeMipmaps();
+    (*portraits)[ContentHash()] = portrait;
     return portrait;
 }
 

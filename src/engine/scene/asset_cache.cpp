@@ -73,9 +73,13 @@ Key& Key::Add(std::span<const std::byte> bytes) {
 std::optional<std::string> Read(std::string_view kind, Key key) {
     const auto file = FileOf(kind, key);
     if (!file) return std::nullopt;
-    std::ifstream input(*file, std::ios::binary);
+    // In one read, since a scene that comes back reads its music and pictures again.
+    std::ifstream input(*file, std::ios::binary | std::ios::ate);
     if (!input) return std::nullopt;
-    std::string bytes(std::istreambuf_iterator<char>(input), {});
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(input.tellg(), 0)), '\0');
+    input.seekg(0);
+    input.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!input) bytes.clear();
     Seal seal{};
     if (bytes.size() >= sizeof seal) {
         std::memcpy(&seal, bytes.data() + bytes.size() - sizeof seal, sizeof seal);

@@ -1,6 +1,7 @@
 #include "engine/scene/node_template.h"
 
 #include "engine/data/content_files.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/world.h"
 
@@ -9,6 +10,8 @@ struct TemplateSource {
     Value written;
     Ref<SceneNode> root;
     bool isBeingBuilt = false;
+    /// Since the last scene change.
+    bool askedFor = false;
 };
 
 /// Copies a tree of nodes through the field tables of its components.
@@ -68,6 +71,7 @@ private:
 
 namespace {
 PerRun<std::map<std::string, std::shared_ptr<TemplateSource>>> sources;
+PerRun<std::vector<std::shared_ptr<TemplateSource>>> spared;
 
 /// All that name one file, or write the same node, share one original.
 std::shared_ptr<TemplateSource> SourceFor(const Value& written) {
@@ -93,6 +97,7 @@ Template Template::Find(std::string_view path) {
 std::string Template::Name() const { return Root()->Name(); }
 
 Ref<SceneNode> Template::Root() const {
+    if (source) source->askedFor = true;
     if (!source || source->root) return source ? source->root : node;
     if (std::exchange(source->isBeingBuilt, true))
         source->written.Fail("this template needs itself in order to be built");
@@ -127,6 +132,49 @@ std::vector<Template> Template::AllNamed() {
     std::vector<Template> all;
     for (const auto& [key, source] : *sources) all.emplace_back().source = source;
     return all;
+}
+
+namespace {
+void FreeOriginal(TemplateSource& source) {
+    std::vector<std::unique_ptr<SceneNode>>& originals = World::Instance().originals.roots;
+    const auto built =
+        std::ranges::find_if(originals, [&](const auto& node) { return node.get() == source.root.Get(); });
+    if (built == originals.end()) return;
+    Lifecycle::Discard(std::move(*built));
+    originals.erase(built);
+    source.root = {};
+}
+}  // namespace
+
+void Template::Spare() {
+    const auto before = std::exchange(*spared, {});
+    for (const auto& [key, source] : *sources) {
+        if (source.use_count() == 1) spared->push_back(source);
+    }
+}
+
+size_t Template::ReleaseUnused() {
+    size_t released = 0;
+    for (auto at = sources->begin(); at != sources->end();) {
+        if (at->second.use_count() > 1 || at->second->isBeingBuilt) {
+            ++at;
+            continue;
+        }
+        FreeOriginal(*at->second);
+        at = sources->erase(at);
+        ++released;
+    }
+    return released;
+}
+
+size_t Template::ReleaseIdle() {
+    size_t released = 0;
+    for (const auto& [key, source] : *sources) {
+        if (std::exchange(source->askedFor, false) || !source->root || source->isBeingBuilt) continue;
+        FreeOriginal(*source);
+        ++released;
+    }
+    return released;
 }
 
 Ref<SceneNode> Instantiate(const Template& original, Ref<SceneNode> parent) {

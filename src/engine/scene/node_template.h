@@ -29,8 +29,17 @@ public:
     void Remap(const Remapping& remapping);
     Value Write() const;
 
-    /// Every template that content or code has named in this run, for the content check.
+    /// Every template that content or code has named in this run and still names, for the content check.
     static std::vector<Template> AllNamed();
+    /// Frees the originals that no template names any more; returns how many went. Each is built again if it is
+    /// named again.
+    static size_t ReleaseUnused();
+    /// At a scene change: keeps those that no template names now through the next one, and lets go of those kept so
+    /// at the last.
+    static void Spare();
+    /// At a scene change, also frees the originals that were not copied or read since the last one: they are built
+    /// again on their next use. Any reference into one is then false.
+    static size_t ReleaseIdle();
 
 private:
     std::shared_ptr<struct TemplateSource> source;

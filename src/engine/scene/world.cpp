@@ -1,8 +1,12 @@
 #include "engine/scene/world.h"
 
+#include <malloc.h>
+
+#include "engine/data/asset_store.h"
 #include "engine/data/content_files.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/node_template.h"
 #include "engine/scene/tree_builder.h"
 
 namespace {
@@ -85,6 +89,7 @@ void World::Open(std::string_view name) {
 void World::Start(Scene& scene) {
     if (!scene.load->additive) {
         Remove([&](const Scene& other) { return &other != &scene; });
+        ReleaseUnused();
         FrameClock::Instance().sceneLoadedAt = FrameClock::Instance().now;
     }
     scene.running = true;
@@ -93,6 +98,22 @@ void World::Start(Scene& scene) {
     for (const auto& root : scene.roots) roots.push_back(root.get());
     Lifecycle::Instance().FollowActiveFlags(roots);
     Scenes::Loaded->Raise(scene.name);
+}
+
+void World::ReleaseUnused() {
+    Template::Spare();
+    AssetStore::Instance().Spare();
+    // An original may be all that held an asset, and an asset all that named a template.
+    const auto releaseHeldByNone = [] {
+        while (Template::ReleaseUnused() + AssetStore::Instance().ReleaseUnused() > 0) {
+        }
+    };
+    releaseHeldByNone();
+    if (Template::ReleaseIdle() > 0) releaseHeldByNone();
+    AssetStore::Instance().NoteScenesChanged();
+    ContentFiles::ForgetIdle();
+    // The allocator would otherwise keep the freed pages for itself.
+    malloc_trim(0);
 }
 
 void World::Remove(const std::function<bool(const Scene&)>& chosen) {

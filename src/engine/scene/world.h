@@ -52,6 +52,8 @@ public:
 
 private:
     static void Build(std::string_view name, Scene& scene);
+    /// Frees what only the scenes that went before the last change used: their templates' originals and assets.
+    static void ReleaseUnused();
     void Prepare(const std::shared_ptr<SceneLoad>& load);
     void Start(Scene& scene);
     void Remove(const std::function<bool(const Scene&)>& chosen);

@@ -24,6 +24,8 @@ DEFINE_TYPE(Recipe) {
 
 class Cook : public Component {
     DECLARE_TYPE(Cook, Component);
+
+public:
     std::shared_ptr<Recipe> recipe;
 };
 
@@ -138,3 +140,35 @@ TEST_F(ContentTest, TheCheckFindsAComponentThatNothingPlaces) {
     EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("OrderedProbe"))));
 }
 }  // namespace
+
+TEST_F(ContentTest, WhatNoSceneUsesGoesAfterTwoSceneChangesAndComesBackFromItsContent) {
+    AddContent("menu/Broth", "{is: Recipe, portions: 4}");
+    AddContent("menu/Stew", "{is: Recipe, course: Roast, portions: 3, servedWith: menu/Broth}");
+    AddContent("templates/Pot", "{Cook: {recipe: menu/Stew}}");
+    const auto kept = Assets::Load<Recipe>("menu/Broth");
+    LoadScene("[{name: Kitchen, Cook: {recipe: menu/Stew}}]", "Kitchen");
+    std::weak_ptr<Recipe> stew = Scenes::Find<Cook>()->recipe;
+    Ref<SceneNode> pot = Instantiate(Template::Find("Pot"));
+    const Ref<SceneNode> potOriginal = Template::Find("Pot").Root();
+
+    // The scene that follows the one that used them may still take them up.
+    LoadScene("[{name: Hall}]", "Hall");
+    EXPECT_FALSE(stew.expired());
+    LoadScene("[{name: Yard}]", "Yard");
+    EXPECT_TRUE(stew.expired());
+    EXPECT_FALSE(potOriginal);
+
+    auto again = Assets::Load<Recipe>("menu/Stew");
+    EXPECT_EQ(again->course, Recipe::Course::Roast);
+    EXPECT_EQ(again->portions, 3);
+    EXPECT_EQ(again->servedWith, kept);
+    pot = Instantiate(Template::Find("Pot"));
+    EXPECT_EQ(pot->Get<Cook>()->recipe, again);
+
+    // A change made to one that nobody holds would be lost, which the tests report.
+    std::exchange(again, {})->portions = 30;
+    LoadScene("[{name: Hall}]", "Hall");
+    LoadScene("[{name: Yard}]", "Yard");
+    EXPECT_TRUE(TakeError("was changed after its load"));
+    EXPECT_EQ(Assets::Load<Recipe>("menu/Stew")->portions, 3);
+}

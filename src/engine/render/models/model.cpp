@@ -12,9 +12,18 @@ DEFINE_TYPE(Model) {
 }
 
 std::shared_ptr<const BakedModel> Model::Bake(const ModelVariant& variant) const {
-    std::shared_ptr<const BakedModel>& baked = variants[variant];
-    if (!baked) baked = std::make_shared<BakedModel>(ModelBaker::Bake(*this, variant));
-    return baked;
+    Baked& baked = variants[variant];
+    if (!baked.model) baked.model = std::make_shared<BakedModel>(ModelBaker::Bake(*this, variant));
+    baked.askedFor = true;
+    return baked.model;
+}
+
+void Model::OnScenesChanged() {
+    // Those who bake a variant for each use, as emitters do, keep it through the scene that uses it.
+    for (auto at = variants.begin(); at != variants.end();) {
+        const bool unused = !std::exchange(at->second.askedFor, false) && at->second.model.use_count() == 1;
+        at = unused ? variants.erase(at) : std::next(at);
+    }
 }
 
 std::optional<Color> Model::FindColor(std::string name, const ColorNames& names) {

@@ -46,11 +46,18 @@ public:
 
 private:
     friend class ModelBaker;
+    /// A variant that nobody holds and that was not asked for since the last change goes.
+    void OnScenesChanged() override;
+
+    struct Baked {
+        std::shared_ptr<const BakedModel> model;
+        bool askedFor = false;
+    };
 
     ColorNames colors;
     /// By option; these win over the colours that its user asks for.
     std::map<std::string, ColorNames> colorsWith;
     std::vector<std::shared_ptr<ModelShape>> shapes;
     std::vector<std::shared_ptr<ModelPiece>> pieces;
-    mutable std::map<ModelVariant, std::shared_ptr<const BakedModel>> variants;
+    mutable std::map<ModelVariant, Baked> variants;
 };

@@ -21,8 +21,11 @@ using Grade = Item::ItemGrade;
 
 class CombatOverPanelTest : public RigTest {
 protected:
-    static Game::Rewards::LootBox& FirstWinBox() {
-        return *Assets::Load<Game::Rewards::LootBox>("ScriptObjects/Rewards/LootBoxes/LootBox_G1");
+    /// Held, so that what a test changes in it lasts through the scene changes.
+    Game::Rewards::LootBox& FirstWinBox() {
+        if (!firstWinBox)
+            firstWinBox = Assets::Load<Game::Rewards::LootBox>("ScriptObjects/Rewards/LootBoxes/LootBox_G1");
+        return *firstWinBox;
     }
 
     void Win() {
@@ -34,6 +37,9 @@ protected:
         UI::CombatOverPanel::Instance()->NextButton();
         Wait(0.6);
     }
+
+private:
+    std::shared_ptr<Game::Rewards::LootBox> firstWinBox;
 };
 
 TEST_F(CombatOverPanelTest, EqualDropsShareACardThatShowsWhatWasGranted) {
