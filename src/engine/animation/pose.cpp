@@ -20,7 +20,11 @@ int32_t Pose::ChannelFor(const Track& track) {
     if (!object) return -1;
     for (int32_t i = 0; i < Count(channels); ++i)
         if (channels[i].object == object && channels[i].target == track.target) return i;
-    channels.push_back({object, track.target, track.target.Get(*object)});
+    Channel& channel = channels.emplace_back();
+    channel.object = object;
+    channel.target = track.target;
+    channel.showsValues = track.target.field && track.target.LaneCount() == 0;
+    channel.rest = track.target.Get(*object);
     return Count(channels) - 1;
 }
 
@@ -30,7 +34,7 @@ void Pose::Lay(const AnimationClip& clip, float seconds) {
         if (indexes[i] < 0) continue;
         const Track& track = clip.Tracks()[i];
         Channel& channel = channels[indexes[i]];
-        if (track.target.field && track.target.LaneCount() == 0) {
+        if (channel.showsValues) {
             channel.wantedValue = &track.WrittenAt(seconds);
             continue;
         }
@@ -64,9 +68,11 @@ void Pose::Write(float seconds) {
 
 void Pose::Write(Channel& channel, float seconds) {
     const TrackTarget target = channel.target;
-    const Value* written = std::exchange(channel.wantedValue, nullptr);
-    if (std::exchange(channel.shownValue, written) != written && written)
-        return target.SetWritten(*channel.object, *written);
+    if (channel.showsValues) {
+        const Value* written = std::exchange(channel.wantedValue, nullptr);
+        if (std::exchange(channel.shownValue, written) != written && written)
+            return target.SetWritten(*channel.object, *written);
+    }
 
     channel.fadeLeft = std::max(channel.fadeLeft - seconds, 0.0f);
     const uint8_t laid = std::exchange(channel.laidLanes, 0), moving = laid | channel.heldLanes;

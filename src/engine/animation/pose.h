@@ -17,21 +17,26 @@ public:
     void Write(float seconds);
 
 private:
-    /// One property of one object, which several clips may set.
-    struct Channel {
+    /// One property of one object, which several clips may set. What every frame reads and writes of it lies in its
+    /// first line of memory.
+    struct alignas(64) Channel {
         Owner object;
         TrackTarget target;
-        Lanes rest{};
         Lanes wanted{};
-        Lanes fadeStart{};
-        float fadeSeconds = 0;
         float fadeLeft = 0;
         uint8_t laidLanes = 0;
         /// Those that are not yet back at rest.
         uint8_t heldLanes = 0;
+        /// Set for a field that is not made of numbers, which is shown by value.
+        bool showsValues = false;
+
+        Lanes rest{};
+        Lanes fadeStart{};
+        float fadeSeconds = 0;
         const Value* wantedValue = nullptr;
         const Value* shownValue = nullptr;
     };
+    static_assert(offsetof(Channel, rest) <= 64);
 
     const std::vector<int32_t>& ChannelsOf(const AnimationClip& clip);
     int32_t ChannelFor(const Track& track);
