@@ -12,6 +12,11 @@
 namespace {
 
 constexpr float SquaredScaleTolerance = 1e-6f;
+/// How far a volume may move before the broadphase hears of it. Queries test the shapes themselves, so looser bounds
+/// cost only a few more candidates, and a walker's volumes leave the library's tree alone for most of his frames.
+constexpr float BoundsSlack = 0.2f;
+/// The library takes larger bounds for a fault, and switches such an object off with its own report.
+constexpr float LargestSquaredBounds = 1e12f;
 constexpr int AfterOtherHooks = 1000;
 
 struct NearbyVolumes : btBroadphaseAabbCallback {
@@ -163,8 +168,25 @@ void PhysicsWorld::Place(Volume& volume) {
     if (volume.needsShape || SquaredDistance(node.WorldScale(), volume.scale) > SquaredScaleTolerance) {
         Reshape(volume);
     } else if (volume.shape && moved) {
-        library.updateSingleAabb(&volume.object);
+        UpdateBounds(volume);
     }
+}
+
+void PhysicsWorld::UpdateBounds(Volume& volume) {
+    btVector3 low, high;
+    volume.shape->getAabb(volume.object.getWorldTransform(), low, high);
+    const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    low -= reach;
+    high += reach;
+    const bool within = volume.boundsLow.x() <= low.x() && volume.boundsLow.y() <= low.y() &&
+                        volume.boundsLow.z() <= low.z() && high.x() <= volume.boundsHigh.x() &&
+                        high.y() <= volume.boundsHigh.y() && high.z() <= volume.boundsHigh.z();
+    if (within) return;
+    if ((high - low).length2() >= LargestSquaredBounds) return library.updateSingleAabb(&volume.object);
+    const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
+    volume.boundsLow = low - slack;
+    volume.boundsHigh = high + slack;
+    broadphase.setAabb(volume.object.getBroadphaseHandle(), volume.boundsLow, volume.boundsHigh, &dispatcher);
 }
 
 void PhysicsWorld::Reshape(Volume& volume) {
@@ -177,6 +199,10 @@ void PhysicsWorld::Reshape(Volume& volume) {
     volume.object.setCollisionShape(volume.shape.get());
     library.addCollisionObject(&volume.object, volume.isTrigger || volume.collider->Body() ? Passable : Obstacles,
                                Bodies);
+    // What has not moved keeps the library's own bounds, so that bodies meet the still world as before.
+    const btBroadphaseProxy& bounds = *volume.object.getBroadphaseHandle();
+    volume.boundsLow = bounds.m_aabbMin;
+    volume.boundsHigh = bounds.m_aabbMax;
 }
 
 /// A projectile is aimed after it is enabled, so its way begins where the code that launched it has left it.
@@ -222,11 +248,16 @@ void PhysicsWorld::ShowBodies(float frameSeconds) {
 }
 
 std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high) {
+    std::vector<Volume*> found = VolumesNearInAnyOrder(low, high);
+    std::ranges::sort(found, {}, &Volume::serial);
+    return found;
+}
+
+std::vector<Volume*> PhysicsWorld::VolumesNearInAnyOrder(const btVector3& low, const btVector3& high) {
     NearbyVolumes nearby;
     nearby.found.reserve(nearbyCapacity);
     broadphase.aabbTest(low, high, nearby);
     nearbyCapacity = std::max(nearbyCapacity, nearby.found.size());
-    std::ranges::sort(nearby.found, {}, &Volume::serial);
     return std::move(nearby.found);
 }
 

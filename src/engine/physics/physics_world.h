@@ -28,8 +28,11 @@ struct Volume {
     /// It came with its scene and has not moved.
     bool isScenery = false;
 
-    /// Listeners are sought again when the number of components changes.
-    int32_t searchedComponents = 0;
+    /// What the broadphase was last told: the shape's bounds and some slack.
+    btVector3 boundsLow{0, 0, 0}, boundsHigh{0, 0, 0};
+
+    /// Listeners are sought again when any node's components have changed since.
+    std::optional<uint64_t> listenersSoughtAt;
     bool hasListeners = false;
 
     /// Last, so that what every step reads of the volume shares the first lines of memory.
@@ -67,6 +70,8 @@ public:
 
     /// In the order of their serials; the caller synchronises first.
     std::vector<Volume*> VolumesNear(const btVector3& low, const btVector3& high);
+    /// The same, in no set order; cheaper when most will be passed over.
+    std::vector<Volume*> VolumesNearInAnyOrder(const btVector3& low, const btVector3& high);
     bool AreTouching(btCollisionObject& a, btCollisionObject& b, float slack = 0);
 
     btDiscreteDynamicsWorld& Library() { return library; }
@@ -77,6 +82,8 @@ private:
     void ForgetNodeOf(const Volume& volume);
     void Place(Volume& volume);
     void Reshape(Volume& volume);
+    /// Widens the volume's bounds in the broadphase once it has left those it was given.
+    void UpdateBounds(Volume& volume);
     void Simulate();
     void ForgetMoves();
 

@@ -132,6 +132,25 @@ TEST_F(PhysicsTest, AFastProjectileNeverPassesThroughALimb) {
     }
 }
 
+// The broadphase hears of a small move only now and then; every query must still meet the shape where it stands.
+TEST_F(PhysicsTest, AVolumeThatCreepsIsMetWhereItTrulyStands) {
+    LoadScene(R"(
+- {name: Zone, BoxCollider: {size: 2, isTrigger: true}, ContactProbe: {}}
+- {name: Creeper, position: [1.7, 0, 0], SphereCollider: {radius: 0.5}})");
+    const Ref<SceneNode> creeper = Scenes::FindNode("Creeper");
+    const auto seen = [](float x) { return Physics::Raycast({x, 0, -10}, Vec3::Forward).has_value(); };
+    for (float x = 1.7f; x > 1.2f; x -= 0.03f) {
+        creeper->SetPosition({x, 0, 0});
+        Step();
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(seen(x + 0.48f));
+        EXPECT_FALSE(seen(x + 0.53f));
+        EXPECT_EQ(Physics::OverlapSphere({x + 0.6f, 0, 0}, 0.08f).size(), 0u);
+        // A step of the physics may fall between frames.
+        if (std::abs(x - 1.5f) > 0.05f) EXPECT_EQ(On<ContactProbe>("Zone")->heard.size(), x < 1.5f ? 1u : 0u);
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReachBothSidesButSceneryIsQuiet) {
     LoadScene(R"(
 - {name: Ground, BoxCollider: {size: [50, 1, 50]}}
