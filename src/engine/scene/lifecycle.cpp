@@ -61,12 +61,16 @@ void Lifecycle::Enable(Component& component) {
     // A second copy of a singleton destroys itself on creation, and must not get as far as working.
     if (!life.started && IsDoomed(component)) return;
     life.running = true;
+    NoteSwitch(component);
     if (life.started) List(component);
     Guarded(&component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& component) {
-    if (std::exchange(component.life.running, false)) Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
+    if (!component.life.running) return;
+    Instance().NoteSwitch(component);
+    component.life.running = false;
+    Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void Lifecycle::List(Component& component) {
@@ -100,18 +104,38 @@ void Lifecycle::RunStarts() {
     }
 }
 
+// A component stays listed while it runs and has not said that it idles. Each is judged right after its turn, while
+// its memory is at hand, and judged again at the end only if it was switched on or off meanwhile.
 void Lifecycle::RunTick(Component::Tick tick, void (Component::*callback)(), std::string_view name) {
     auto& list = ticking[tick];
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
+    const auto works = [tick](const Component* component) {
+        return component && component->life.running && !component->life.idle[tick];
+    };
+    const size_t count = list.size();
+    staysListed.assign(count, 0);
+    switchedWhileTicking.clear();
+    isTicking = true;
+    for (size_t i = 0; i < count; ++i) {
         Component* component = list[i].Get();
         if (component && component->life.running) Guarded(list[i], name, [=] { (component->*callback)(); });
+        staysListed[i] = works(list[i].Get());
     }
-    std::erase_if(list, [tick](const Ref<Component>& component) {
-        if (!component) return true;
-        Component::Life& life = component->life;
-        life.listed[tick] = life.running && !life.idle[tick];
-        return !life.listed[tick];
-    });
+    isTicking = false;
+    std::ranges::sort(switchedWhileTicking);
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const bool again = i >= count || std::ranges::binary_search(switchedWhileTicking, list[i].Id().Bits());
+        if (again ? works(list[i].Get()) : staysListed[i] != 0) {
+            list[kept++] = list[i];
+        } else if (Component* component = list[i].Get()) {
+            component->life.listed[tick] = false;
+        }
+    }
+    list.resize(kept);
+}
+
+void Lifecycle::NoteSwitch(const Component& component) {
+    if (isTicking) switchedWhileTicking.push_back(component.Id().Bits());
 }
 
 void Lifecycle::Notify(std::string_view name, const std::function<void(Component&)>& callback) {

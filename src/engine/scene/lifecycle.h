@@ -35,6 +35,7 @@ private:
     void Enable(Component& component);
     static void Disable(Component& component);
     void List(Component& component);
+    void NoteSwitch(const Component& component);
     bool IsDoomed(const Component& component) const;
     void RunTick(Component::Tick tick, void (Component::*callback)(), std::string_view name);
     static void Notify(std::string_view name, const std::function<void(Component&)>& callback);
@@ -43,6 +44,11 @@ private:
 
     std::vector<Ref<Component>> awaitingStart;
     std::vector<Ref<Component>> ticking[Component::TickCount];
+    /// While a tick runs: whether each listed component stays listed, judged just after its turn, and the components
+    /// switched on or off since, which are judged again at the end.
+    bool isTicking = false;
+    std::vector<uint8_t> staysListed;
+    std::vector<uint64_t> switchedWhileTicking;
     std::vector<Ref<SceneNode>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
 };

@@ -34,6 +34,36 @@ TEST_F(LifecycleTest, CallbacksFollowEachChange) {
     EXPECT_FALSE(probe);
 }
 
+TEST_F(LifecycleTest, SwitchesDuringAFrameTakeEffectInTheNextAndKeepTheOrder) {
+    LoadScene("[{name: A, Probe: }, {name: B, Probe: }, {name: C, Probe: }]");
+    Step();
+    Probe::TakeJournal();
+    const auto probe = [](const char* name) { return Scenes::FindNode(name)->Get<Probe>(); };
+    bool once = true;
+    (*Probe::reactions)["C.frame"] = [&](Probe&) {
+        if (!std::exchange(once, false)) return;
+        probe("A")->SetEnabled(false);
+        probe("A")->SetEnabled(true);
+        probe("B")->SetEnabled(false);
+    };
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame B.frame C.frame A.disable A.enable B.disable");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame C.frame");
+    probe("B")->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "B.enable A.frame C.frame B.frame");
+
+    // Switched on again after its turn, it keeps its place and comes once.
+    probe("C")->SetEnabled(false);
+    (*Probe::reactions)["B.frame"] = [&](Probe&) { probe("C")->SetEnabled(true); };
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "C.disable A.frame B.frame C.enable");
+    Probe::reactions->erase("B.frame");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "A.frame C.frame B.frame");
+}
+
 TEST_F(LifecycleTest, AComponentThatDestroysItselfOnCreationNeverWorksAndLeavesItsNode) {
     (*Probe::reactions)["A.create"] = [](Probe& probe) { probe.Destroy(); };
     LoadScene("[{name: A, Probe: }]");
