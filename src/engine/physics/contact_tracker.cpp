@@ -18,10 +18,8 @@ std::vector<Ref<ContactListener>> ListenersOf(const Volume& volume) {
 }
 
 bool IsHeard(Volume& volume) {
-    const int32_t components =
-        volume.node->ComponentCount() + (volume.body ? volume.body->Node()->ComponentCount() : 0);
-    if (std::exchange(volume.searchedComponents, components) != components)
-        volume.hasListeners = !ListenersOf(volume).empty();
+    const uint64_t version = SceneNode::ComponentsVersion();
+    if (std::exchange(volume.listenersSoughtAt, version) != version) volume.hasListeners = !ListenersOf(volume).empty();
     return volume.hasListeners;
 }
 
@@ -108,8 +106,11 @@ bool ContactTracker::Sweep(PhysicsWorld& world, Volume& volume) {
 
 void ContactTracker::Probe(PhysicsWorld& world, Volume& volume) {
     const btBroadphaseProxy& box = *volume.object.getBroadphaseHandle();
-    for (Volume* other : world.VolumesNear(box.m_aabbMin, box.m_aabbMax)) {
-        if (!MayTouch(world, volume, *other)) continue;
+    // A large trigger finds most of the world, and most of it on layers that it cannot touch; only the rest is sorted.
+    std::vector<Volume*> others = world.VolumesNearInAnyOrder(box.m_aabbMin, box.m_aabbMax);
+    std::erase_if(others, [&](const Volume* other) { return !MayTouch(world, volume, *other); });
+    std::ranges::sort(others, {}, &Volume::serial);
+    for (Volume* other : others) {
         const float slack = volume.isTrigger || other->isTrigger ? 0 : ContactSlack;
         const bool touches = volume.movedSinceStep || other->movedSinceStep
                                  ? world.AreTouching(volume.object, other->object, slack)

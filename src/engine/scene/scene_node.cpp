@@ -163,6 +163,14 @@ Ref<SceneNode> SceneNode::FindDescendant(std::string_view wanted) const {
 
 uint64_t SceneNode::TreeVersion() { return World::TreeVersion(); }
 
+namespace {
+
+uint64_t componentChanges = 0;
+
+}  // namespace
+
+uint64_t SceneNode::ComponentsVersion() { return componentChanges; }
+
 Ref<Component> SceneNode::Add(const Type& type) {
     for (const auto companion : type.companions) {
         const bool present = std::ranges::any_of(components, [&](const auto& each) { return each->IsA(companion()); });
@@ -178,6 +186,7 @@ Component& SceneNode::Attach(const Type& type) {
     if (!object) throw ContentError(origin, type.name + " is no component that can be added");
     components.emplace_back(static_cast<Component*>(object.release()));
     components.back()->hostNode = this;
+    ++componentChanges;
     World::NoteTreeChange();
     return *components.back();
 }
@@ -187,6 +196,7 @@ void SceneNode::Release(Component& component) {
     const std::unique_ptr<Component> released = std::move(*place);
     components.erase(place);
     component.Retire();
+    ++componentChanges;
     World::NoteTreeChange();
 }
 

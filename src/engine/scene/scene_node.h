@@ -93,6 +93,8 @@ public:
     Ref<SceneNode> FindDescendant(std::string_view wanted) const;
     /// Counts every change of any parent, sibling order, active flag or set of components, for caches to compare.
     static uint64_t TreeVersion();
+    /// Counts every component added to or taken from any node.
+    static uint64_t ComponentsVersion();
 
     // Pose. A value that is not finite is ignored.
 
