@@ -33,6 +33,15 @@ void MakeEveryoneImmune() {
     for (const Ref<Damageable>& unit : Scenes::FindAll<Damageable>()) unit->BecomeImmune(Damageable::UntilEnded);
 }
 
+/// A function of its own, so that a profiler can count the timed frames apart from the battle's start.
+[[gnu::noinline]] void TimedFrame(Playtest& play, RandomStream& random) {
+    play.Step();
+    for (int32_t ray = 0; ray < RaysPerFrame; ++ray) {
+        const Vec3 direction{random.Range(-0.6f, 0.6f), -0.04f, 1};
+        benchmark::DoNotOptimize(Physics::Raycast({0, 4.5f, 3}, direction.Normalized(), 200));
+    }
+}
+
 /// Whole frames of the game, undrawn, while that many soldiers fight; it should cost at most three times BareCrowd.
 void Battle(benchmark::State& state) {
     const TemporaryFolder data;
@@ -54,13 +63,7 @@ void Battle(benchmark::State& state) {
     }
 
     RandomStream random{1};
-    for ([[maybe_unused]] auto frame : state) {
-        play.Step();
-        for (int32_t ray = 0; ray < RaysPerFrame; ++ray) {
-            const Vec3 direction{random.Range(-0.6f, 0.6f), -0.04f, 1};
-            benchmark::DoNotOptimize(Physics::Raycast({0, 4.5f, 3}, direction.Normalized(), 200));
-        }
-    }
+    for ([[maybe_unused]] auto frame : state) TimedFrame(play, random);
     state.counters["soldiers"] = enemies();
 }
 
