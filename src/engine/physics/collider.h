@@ -17,7 +17,7 @@ public:
     Vec3 WorldCenter() const { return Node()->PointToWorld(center); }
     /// The body on this node or the nearest above it.
     Ref<RigidBody> Body() const;
-    /// To be called after changing the measures or `isTrigger` of an enabled collider.
+    /// To be called after changing the measures, the centre or `isTrigger` of an enabled collider.
     void Reshape();
 
     void OnFieldWritten(const Field&) override { Reshape(); }

@@ -160,7 +160,8 @@ void PhysicsWorld::Synchronise() {
 
 void PhysicsWorld::Place(Volume& volume) {
     const SceneNode& node = *volume.node;
-    const btTransform pose = ToBullet(node.PointToWorld(volume.collider->center), node.WorldRotation());
+    if (volume.needsShape) volume.center = volume.collider->center;
+    const btTransform pose = ToBullet(node.PointToWorld(volume.center), node.WorldRotation());
     volume.poseVersion = node.PoseVersion();
     const bool moved = !(pose == volume.object.getWorldTransform());
     volume.movedSinceStep = volume.movedSinceStep || moved;

@@ -18,6 +18,8 @@ struct Volume {
 
     std::shared_ptr<btCollisionShape> shape;
     Vec3 scale;
+    /// The collider's, read again whenever the collider asks to be shaped anew.
+    Vec3 center;
     uint32_t poseVersion = 0;
     bool needsShape = true;
 

@@ -61,6 +61,9 @@ TEST_F(PhysicsTest, ThreeCollidersOnOneNodeAreToldApart) {
     EXPECT_FALSE(hitAt(1.7f));
     Scenes::FindNode("Soldier")->Translate(Vec3::Up * 0.5f);
     EXPECT_EQ(hitAt(1.7f), On<BoxCollider>("Soldier"));
+    On<CapsuleCollider>("Soldier")->center = {0, 3, 0};
+    On<CapsuleCollider>("Soldier")->Reshape();
+    EXPECT_EQ(hitAt(3.5f), On<CapsuleCollider>("Soldier"));
 }
 
 TEST_F(PhysicsTest, AColliderFollowsEveryMoveOfItsNodeOrOfThoseAboveIt) {
