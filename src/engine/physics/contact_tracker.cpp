@@ -106,11 +106,8 @@ bool ContactTracker::Sweep(PhysicsWorld& world, Volume& volume) {
 
 void ContactTracker::Probe(PhysicsWorld& world, Volume& volume) {
     const btBroadphaseProxy& box = *volume.object.getBroadphaseHandle();
-    // A large trigger finds most of the world, and most of it on layers that it cannot touch; only the rest is sorted.
-    std::vector<Volume*> others = world.VolumesNearInAnyOrder(box.m_aabbMin, box.m_aabbMax);
-    std::erase_if(others, [&](const Volume* other) { return !MayTouch(world, volume, *other); });
-    std::ranges::sort(others, {}, &Volume::serial);
-    for (Volume* other : others) {
+    for (Volume* other : world.VolumesNear(box.m_aabbMin, box.m_aabbMax)) {
+        if (!MayTouch(world, volume, *other)) continue;
         const float slack = volume.isTrigger || other->isTrigger ? 0 : ContactSlack;
         const bool touches = volume.movedSinceStep || other->movedSinceStep
                                  ? world.AreTouching(volume.object, other->object, slack)

@@ -249,16 +249,11 @@ void PhysicsWorld::ShowBodies(float frameSeconds) {
 }
 
 std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high) {
-    std::vector<Volume*> found = VolumesNearInAnyOrder(low, high);
-    std::ranges::sort(found, {}, &Volume::serial);
-    return found;
-}
-
-std::vector<Volume*> PhysicsWorld::VolumesNearInAnyOrder(const btVector3& low, const btVector3& high) {
     NearbyVolumes nearby;
     nearby.found.reserve(nearbyCapacity);
     broadphase.aabbTest(low, high, nearby);
     nearbyCapacity = std::max(nearbyCapacity, nearby.found.size());
+    std::ranges::sort(nearby.found, {}, &Volume::serial);
     return std::move(nearby.found);
 }
 

@@ -72,8 +72,6 @@ public:
 
     /// In the order of their serials; the caller synchronises first.
     std::vector<Volume*> VolumesNear(const btVector3& low, const btVector3& high);
-    /// The same, in no set order; cheaper when most will be passed over.
-    std::vector<Volume*> VolumesNearInAnyOrder(const btVector3& low, const btVector3& high);
     bool AreTouching(btCollisionObject& a, btCollisionObject& b, float slack = 0);
 
     btDiscreteDynamicsWorld& Library() { return library; }
