@@ -18,8 +18,13 @@ std::vector<Ref<ContactListener>> ListenersOf(const Volume& volume) {
 }
 
 bool IsHeard(Volume& volume) {
+    // Most frames add and remove no component anywhere, and then no volume need look at its nodes.
     const uint64_t version = SceneNode::ComponentsVersion();
-    if (std::exchange(volume.listenersSoughtAt, version) != version) volume.hasListeners = !ListenersOf(volume).empty();
+    if (std::exchange(volume.listenersSoughtAt, version) == version) return volume.hasListeners;
+    const int32_t components =
+        volume.node->ComponentCount() + (volume.body ? volume.body->Node()->ComponentCount() : 0);
+    if (std::exchange(volume.searchedComponents, components) != components)
+        volume.hasListeners = !ListenersOf(volume).empty();
     return volume.hasListeners;
 }
 

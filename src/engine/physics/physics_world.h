@@ -33,8 +33,10 @@ struct Volume {
     /// What the broadphase was last told: the shape's bounds and some slack.
     btVector3 boundsLow{0, 0, 0}, boundsHigh{0, 0, 0};
 
-    /// Listeners are sought again when any node's components have changed since.
+    /// Listeners are sought again when the number of components changes, which is counted again only once some
+    /// node's components have changed.
     std::optional<uint64_t> listenersSoughtAt;
+    int32_t searchedComponents = 0;
     bool hasListeners = false;
 
     /// Last, so that what every step reads of the volume shares the first lines of memory.
