@@ -80,13 +80,22 @@ ContactTracker::Pair ContactTracker::PairOf(const Volume& a, const Volume& b) {
 void ContactTracker::Detect(PhysicsWorld& world) {
     touching.clear();
     begun.clear();
+    // Only triggers sweep and only what is heard probes, so the rest of the world is passed over until a volume or a
+    // component comes or goes.
+    const std::pair version{world.VolumesVersion(), SceneNode::ComponentsVersion()};
+    if (std::exchange(candidatesAt, version) != version) {
+        candidates.clear();
+        for (const auto& volume : world.Volumes()) {
+            if (volume->shape && ((volume->isTrigger && volume->shape->isConvex()) || IsHeard(*volume)))
+                candidates.push_back(volume.get());
+        }
+    }
     std::vector<Volume*> probes;
-    for (const auto& volume : world.Volumes()) {
-        if (!volume->shape) continue;
+    for (Volume* volume : candidates) {
         const bool swept = volume->isTrigger && volume->movedSinceStep && volume->shape->isConvex() &&
                            world.Settings().swept.Has(volume->node->layer);
         if (swept && Sweep(world, *volume)) continue;
-        if (IsHeard(*volume)) probes.push_back(volume.get());
+        if (IsHeard(*volume)) probes.push_back(volume);
     }
     for (Volume* volume : probes) Probe(world, *volume);
     // Most pairs are noted in order already: each probe finds the others in the order of their serials.

@@ -50,4 +50,8 @@ private:
     std::vector<Pair> touchedBefore;
     std::vector<Pair> ended;
     std::vector<Change> changes;
+    /// The volumes that may sweep or probe, in the order of their serials, and the volumes and components they were
+    /// picked from.
+    std::vector<Volume*> candidates;
+    std::optional<std::pair<uint64_t, uint64_t>> candidatesAt;
 };

@@ -91,6 +91,7 @@ void PhysicsWorld::Add(Collider& collider) {
     volumesOfNode[volume.node.Id().Bits()].push_back(&volume);
     volume.node->WatchPose(true);
     synchronisedPoses.reset();
+    ++volumesVersion;
     hasUnseenVolumes = true;
 }
 
@@ -101,6 +102,7 @@ void PhysicsWorld::Remove(const Collider& collider) {
     volumeOfCollider.erase(collider.Id().Bits());
     ForgetNodeOf(*volume);
     volumes.erase(std::ranges::lower_bound(volumes, volume->serial, {}, SerialOf));
+    ++volumesVersion;
 }
 
 void PhysicsWorld::Invalidate(const Collider& collider) {
@@ -109,6 +111,7 @@ void PhysicsWorld::Invalidate(const Collider& collider) {
     volume->isTrigger = collider.isTrigger;
     volume->needsShape = true;
     synchronisedPoses.reset();
+    ++volumesVersion;
 }
 
 void PhysicsWorld::Add(RigidBody& body) { bodies.push_back(std::make_unique<SimulatedBody>(*this, body)); }
@@ -191,6 +194,7 @@ void PhysicsWorld::UpdateBounds(Volume& volume) {
 }
 
 void PhysicsWorld::Reshape(Volume& volume) {
+    ++volumesVersion;
     if (volume.shape) library.removeCollisionObject(&volume.object);
     volume.scale = volume.node->WorldScale();
     volume.shape = MakeShape(*volume.collider, volume.scale);

@@ -79,6 +79,8 @@ public:
     btDiscreteDynamicsWorld& Library() { return library; }
     const PhysicsSettings& Settings() const { return *settings; }
     const std::vector<std::unique_ptr<Volume>>& Volumes() const { return volumes; }
+    /// Counts every volume added, removed or shaped anew.
+    uint64_t VolumesVersion() const { return volumesVersion; }
 
 private:
     void ForgetNodeOf(const Volume& volume);
@@ -100,6 +102,7 @@ private:
     std::unordered_map<uint64_t, Volume*> volumeOfCollider;
     /// By the identity of the node, which is watched while it has volumes.
     std::unordered_map<uint64_t, std::vector<Volume*>> volumesOfNode;
+    uint64_t volumesVersion = 0;
     std::vector<Ref<SceneNode>> movedNodes;
     std::vector<Volume*> movedVolumes;
     std::vector<std::unique_ptr<SimulatedBody>> bodies;
