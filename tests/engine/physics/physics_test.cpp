@@ -167,6 +167,21 @@ TEST_F(PhysicsTest, TriggersReachBothSidesButSceneryIsQuiet) {
     EXPECT_THAT(On<ContactProbe>("Walker")->heard, ElementsAre("enter Zone", "exit Zone"));
 }
 
+// Volumes that no one hears are passed over until some component comes.
+TEST_F(PhysicsTest, AListenerAddedLaterHears) {
+    LoadScene(R"(
+- {name: Zone, BoxCollider: {size: 4, isTrigger: true}}
+- {name: Walker, position: [0, 0, -5], SphereCollider: {}})");
+    Wait(0.2);
+    const Ref<SceneNode> walker = Scenes::FindNode("Walker");
+    const Ref<ContactProbe> probe = walker->Add<ContactProbe>();
+    for (int step = 0; step < 40; ++step) {
+        walker->Translate(Vec3::Forward * 0.25f);
+        Step();
+    }
+    EXPECT_THAT(probe->heard, ElementsAre("enter Zone", "exit Zone"));
+}
+
 TEST_F(PhysicsTest, ATurnedTriggerHoldsOnlyWhatLiesWithinItsOwnSides) {
     LoadScene(R"(
 - {name: Zone, rotation: [0, 45, 0], BoxCollider: {size: [20, 4, 4], isTrigger: true}, ContactProbe: {}}
