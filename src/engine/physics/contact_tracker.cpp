@@ -54,8 +54,8 @@ std::vector<Passing> PassingsOf(PhysicsWorld& world, Volume& volume) {
     btVector3 low, high;
     volume.shape->calculateTemporalAabb(start, end.getOrigin() - start.getOrigin(), {0, 0, 0}, 1, low, high);
     std::vector<Passing> passings;
-    for (Volume* other : world.VolumesNear(low, high)) {
-        if (!MayTouch(world, volume, *other)) continue;
+    const auto mayTouch = [&](const Volume& other) { return MayTouch(world, volume, other); };
+    for (Volume* other : world.VolumesNear(low, high, mayTouch)) {
         EarliestHit hit;
         btCollisionWorld::objectQuerySingle(static_cast<btConvexShape*>(volume.shape.get()), start, end, &other->object,
                                             other->shape.get(), other->object.getWorldTransform(), hit, 0);
@@ -120,8 +120,8 @@ bool ContactTracker::Sweep(PhysicsWorld& world, Volume& volume) {
 
 void ContactTracker::Probe(PhysicsWorld& world, Volume& volume) {
     const btBroadphaseProxy& box = *volume.object.getBroadphaseHandle();
-    for (Volume* other : world.VolumesNear(box.m_aabbMin, box.m_aabbMax)) {
-        if (!MayTouch(world, volume, *other)) continue;
+    const auto mayTouch = [&](const Volume& other) { return MayTouch(world, volume, other); };
+    for (Volume* other : world.VolumesNear(box.m_aabbMin, box.m_aabbMax, mayTouch)) {
         const float slack = volume.isTrigger || other->isTrigger ? 0 : ContactSlack;
         const bool touches = volume.movedSinceStep || other->movedSinceStep
                                  ? world.AreTouching(volume.object, other->object, slack)

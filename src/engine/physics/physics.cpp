@@ -105,8 +105,7 @@ struct SweepListener : btCollisionWorld::ConvexResultCallback {
 std::vector<RayHit> CastRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, bool wantsAll) {
     Search cast(origin, 0, direction, distance, layers);
     RayListener listener(cast, wantsAll);
-    if (cast.IsPossible())
-        PhysicsWorld::Current->Library().rayTest(ToBullet(origin), ToBullet(origin + cast.way), listener);
+    if (cast.IsPossible()) PhysicsWorld::Current->RayTest(ToBullet(origin), ToBullet(origin + cast.way), listener);
     return cast.NearestFirst();
 }
 

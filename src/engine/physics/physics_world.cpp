@@ -20,13 +20,16 @@ constexpr float LargestSquaredBounds = 1e12f;
 constexpr int AfterOtherHooks = 1000;
 
 struct NearbyVolumes : btBroadphaseAabbCallback {
+    explicit NearbyVolumes(const std::function<bool(const Volume&)>& keep) : keep(keep) {}
+
     bool process(const btBroadphaseProxy* proxy) override {
-        if (Volume* volume = Volume::Of(static_cast<btCollisionObject*>(proxy->m_clientObject)))
-            found.push_back(volume);
+        Volume* volume = Volume::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (volume && (!keep || keep(*volume))) found.emplace_back(volume->serial, volume);
         return true;
     }
 
-    std::vector<Volume*> found;
+    const std::function<bool(const Volume&)>& keep;
+    std::vector<std::pair<uint64_t, Volume*>> found;
 };
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
@@ -88,7 +91,7 @@ void PhysicsWorld::Add(Collider& collider) {
     volume.object.setFriction(1);
     volume.object.forceActivationState(ISLAND_SLEEPING);
     volumeOfCollider[collider.Id().Bits()] = &volume;
-    volumesOfNode[volume.node.Id().Bits()].push_back(&volume);
+    volumesOfNode[volume.node.Id().Bits()].emplace_back(volume.serial, &volume);
     volume.node->WatchPose(true);
     synchronisedPoses.reset();
     ++volumesVersion;
@@ -133,7 +136,7 @@ Volume* PhysicsWorld::Find(uint64_t serial) {
 void PhysicsWorld::ForgetNodeOf(const Volume& volume) {
     const auto found = volumesOfNode.find(volume.node.Id().Bits());
     if (found == volumesOfNode.end()) return;
-    std::erase(found->second, &volume);
+    std::erase_if(found->second, [&](const Serial& entry) { return entry.second == &volume; });
     if (found->second.empty()) volumesOfNode.erase(found);
     if (volume.node) volume.node->WatchPose(false);
 }
@@ -153,9 +156,9 @@ void PhysicsWorld::Synchronise() {
         for (const Ref<SceneNode>& node : movedNodes)
             if (const auto found = volumesOfNode.find(node.Id().Bits()); found != volumesOfNode.end())
                 std::ranges::copy(found->second, std::back_inserter(movedVolumes));
-        std::ranges::sort(movedVolumes, {}, &Volume::serial);
+        std::ranges::sort(movedVolumes);
         movedVolumes.erase(std::ranges::unique(movedVolumes).begin(), movedVolumes.end());
-        for (Volume* volume : movedVolumes)
+        for (const auto& [serial, volume] : movedVolumes)
             if (isDue(*volume)) Place(*volume);
     }
     synchronisedPoses = PoseChanges();
@@ -252,13 +255,73 @@ void PhysicsWorld::ShowBodies(float frameSeconds) {
     for (const auto& body : bodies) body->Show(secondsSinceStep);
 }
 
-std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high) {
-    NearbyVolumes nearby;
+std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high,
+                                               const std::function<bool(const Volume&)>& keep) {
+    // Filtering first leaves the sort only what the caller wants, often a few of many.
+    NearbyVolumes nearby(keep);
     nearby.found.reserve(nearbyCapacity);
     broadphase.aabbTest(low, high, nearby);
     nearbyCapacity = std::max(nearbyCapacity, nearby.found.size());
-    std::ranges::sort(nearby.found, {}, &Volume::serial);
-    return std::move(nearby.found);
+    std::ranges::sort(nearby.found);
+    std::vector<Volume*> found(nearby.found.size());
+    std::ranges::transform(nearby.found, found.begin(), &std::pair<uint64_t, Volume*>::second);
+    return found;
+}
+
+namespace {
+
+constexpr float Missed = std::numeric_limits<float>::infinity();
+
+/// Where along the segment it enters the box, as a share of its length; `Missed` when it misses the box before `end`.
+float Entry(const btVector3& from, const btVector3& way, const btDbvtVolume& box, float end) {
+    float enter = 0, leave = end;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Mins()[axis] - from[axis], high = box.Maxs()[axis] - from[axis];
+        if (way[axis] == 0) {
+            if (low > 0 || high < 0) return Missed;
+            continue;
+        }
+        const float first = low / way[axis], second = high / way[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        if (enter > leave) return Missed;
+    }
+    return enter;
+}
+
+}  // namespace
+
+void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result) {
+    // The library's own walk visits every volume along the whole segment; going nearest first, most of those behind
+    // the first hit are passed over.
+    const btVector3 way = to - from;
+    const btTransform start(btMatrix3x3::getIdentity(), from), end(btMatrix3x3::getIdentity(), to);
+    const auto visit = [&](const btDbvtNode* node) {
+        if (const float entry = Entry(from, way, node->volume, result.m_closestHitFraction); entry != Missed)
+            rayStack.emplace_back(entry, node);
+    };
+    rayStack.clear();
+    for (const btDbvt& tree : broadphase.m_sets)
+        if (tree.m_root) visit(tree.m_root);
+    while (!rayStack.empty() && result.m_closestHitFraction > 0) {
+        const auto [entry, node] = rayStack.back();
+        rayStack.pop_back();
+        if (entry > result.m_closestHitFraction) continue;
+        if (node->isinternal()) {
+            const size_t before = rayStack.size();
+            visit(node->childs[0]);
+            visit(node->childs[1]);
+            // The nearer child goes on top.
+            if (rayStack.size() == before + 2 && rayStack[before].first < rayStack[before + 1].first)
+                std::swap(rayStack[before], rayStack[before + 1]);
+            continue;
+        }
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(start, end, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), result);
+    }
 }
 
 bool PhysicsWorld::AreTouching(btCollisionObject& a, btCollisionObject& b, float slack) {

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_settings.h"
@@ -72,9 +74,13 @@ public:
     /// Shows the bodies where they are between two steps.
     void ShowBodies(float frameSeconds);
 
-    /// In the order of their serials; the caller synchronises first.
-    std::vector<Volume*> VolumesNear(const btVector3& low, const btVector3& high);
+    /// Those that `keep` accepts, in the order of their serials; the caller synchronises first.
+    std::vector<Volume*> VolumesNear(const btVector3& low, const btVector3& high,
+                                     const std::function<bool(const Volume&)>& keep = nullptr);
     bool AreTouching(btCollisionObject& a, btCollisionObject& b, float slack = 0);
+    /// Tells the result of every volume whose bounds the segment crosses before the nearest hit that the result has
+    /// taken so far, the nearest bounds first; the caller synchronises first.
+    void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
 
     btDiscreteDynamicsWorld& Library() { return library; }
     const PhysicsSettings& Settings() const { return *settings; }
@@ -100,11 +106,13 @@ private:
     std::shared_ptr<PhysicsSettings> settings;
     std::vector<std::unique_ptr<Volume>> volumes;
     std::unordered_map<uint64_t, Volume*> volumeOfCollider;
+    /// A volume beside its serial, so that sorting them reads none of the volumes.
+    using Serial = std::pair<uint64_t, Volume*>;
     /// By the identity of the node, which is watched while it has volumes.
-    std::unordered_map<uint64_t, std::vector<Volume*>> volumesOfNode;
+    std::unordered_map<uint64_t, std::vector<Serial>> volumesOfNode;
     uint64_t volumesVersion = 0;
     std::vector<Ref<SceneNode>> movedNodes;
-    std::vector<Volume*> movedVolumes;
+    std::vector<Serial> movedVolumes;
     std::vector<std::unique_ptr<SimulatedBody>> bodies;
     ContactTracker contacts;
     uint64_t lastSerial = 0;
@@ -112,5 +120,7 @@ private:
     bool hasUnseenVolumes = false;
     /// The most volumes that one search has found, so the next needs no growing.
     size_t nearbyCapacity = 0;
+    /// The parts of the broadphase's trees that a ray has still to visit, with where it enters each.
+    std::vector<std::pair<float, const btDbvtNode*>> rayStack;
     float secondsSinceStep = 0;
 };

@@ -1,5 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include "engine/base/random.h"
+#include "engine/physics/bullet_maths.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
 
@@ -110,6 +113,31 @@ TEST_F(PhysicsTest, CastsSkipWhatTheyStartInAndComeNearestFirst) {
     EXPECT_EQ(Physics::SphereCast({}, 2, Vec3::Forward).value().Node()->Name(), "Aside");
     EXPECT_FALSE(Physics::Raycast({}, Vec3::Forward, 8));
     EXPECT_FALSE(Physics::Raycast({}, Vec3::Zero));
+}
+
+TEST_F(PhysicsTest, ARayMeetsTheSameNearestVolumeAsTheLibrarysOwnWalk) {
+    LoadScene(R"(
+- {name: Crate, scatter: {count: 80, area: [30, 30], seed: 3}, BoxCollider: {size: [1, 2, 1]}}
+- {name: Post, scatter: {count: 40, area: [30, 30], seed: 4}, CapsuleCollider: {radius: 0.3, height: 3}})");
+    RandomStream random(5);
+    for (int32_t ray = 0; ray < 300; ++ray) {
+        const Vec3 from{random.Range(-20.0f, 20.0f), random.Range(-1.0f, 1.0f), random.Range(-20.0f, 20.0f)};
+        // Every fourth ray runs along an axis, where the way has no share across the others.
+        const Vec3 way = ray % 4 == 0
+                             ? Vec3{0, 0, ray % 8 == 0 ? 1.0f : -1.0f}
+                             : Vec3{random.Range(-1.0f, 1.0f), random.Range(-0.1f, 0.1f), random.Range(-1.0f, 1.0f)};
+        const float distance = random.Range(5.0f, 40.0f);
+        SCOPED_TRACE(ray);
+        const auto hit = Physics::Raycast(from, way, distance);
+        const Vec3 to = from + way.Normalized() * distance;
+        btCollisionWorld::ClosestRayResultCallback library(ToBullet(from), ToBullet(to));
+        PhysicsWorld::Current->Library().rayTest(ToBullet(from), ToBullet(to), library);
+        ASSERT_EQ(hit.has_value(), library.hasHit());
+        if (!hit) continue;
+        EXPECT_EQ(Volume::Of(library.m_collisionObject)->collider, hit->collider);
+        EXPECT_NEAR(hit->distance, library.m_closestHitFraction * distance, 1e-3);
+        EXPECT_EQ(Physics::RaycastAll(from, way, distance).front().collider, hit->collider);
+    }
 }
 
 TEST_F(PhysicsTest, AFastProjectileNeverPassesThroughALimb) {
