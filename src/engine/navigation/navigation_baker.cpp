@@ -57,6 +57,7 @@ private:
             rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x,
                                 level ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid, WalkerClimbCells);
         }
+        baked.heights.Finish();
         return true;
     }
 
