@@ -20,7 +20,8 @@ constexpr float LargestSquaredBounds = 1e12f;
 constexpr int AfterOtherHooks = 1000;
 
 struct NearbyVolumes : btBroadphaseAabbCallback {
-    explicit NearbyVolumes(const std::function<bool(const Volume&)>& keep) : keep(keep) {}
+    NearbyVolumes(const std::function<bool(const Volume&)>& keep, std::vector<std::pair<uint64_t, Volume*>>& found)
+        : keep(keep), found(found) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         Volume* volume = Volume::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
@@ -29,7 +30,7 @@ struct NearbyVolumes : btBroadphaseAabbCallback {
     }
 
     const std::function<bool(const Volume&)>& keep;
-    std::vector<std::pair<uint64_t, Volume*>> found;
+    std::vector<std::pair<uint64_t, Volume*>>& found;
 };
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
@@ -156,7 +157,7 @@ void PhysicsWorld::Synchronise() {
         for (const Ref<SceneNode>& node : movedNodes)
             if (const auto found = volumesOfNode.find(node.Id().Bits()); found != volumesOfNode.end())
                 std::ranges::copy(found->second, std::back_inserter(movedVolumes));
-        std::ranges::sort(movedVolumes);
+        std::ranges::sort(movedVolumes, {}, &Serial::first);
         movedVolumes.erase(std::ranges::unique(movedVolumes).begin(), movedVolumes.end());
         for (const auto& [serial, volume] : movedVolumes)
             if (isDue(*volume)) Place(*volume);
@@ -258,13 +259,12 @@ void PhysicsWorld::ShowBodies(float frameSeconds) {
 std::vector<Volume*> PhysicsWorld::VolumesNear(const btVector3& low, const btVector3& high,
                                                const std::function<bool(const Volume&)>& keep) {
     // Filtering first leaves the sort only what the caller wants, often a few of many.
-    NearbyVolumes nearby(keep);
-    nearby.found.reserve(nearbyCapacity);
-    broadphase.aabbTest(low, high, nearby);
-    nearbyCapacity = std::max(nearbyCapacity, nearby.found.size());
-    std::ranges::sort(nearby.found);
-    std::vector<Volume*> found(nearby.found.size());
-    std::ranges::transform(nearby.found, found.begin(), &std::pair<uint64_t, Volume*>::second);
+    nearby.clear();
+    NearbyVolumes search(keep, nearby);
+    broadphase.aabbTest(low, high, search);
+    std::ranges::sort(nearby, {}, &Serial::first);
+    std::vector<Volume*> found(nearby.size());
+    std::ranges::transform(nearby, found.begin(), &Serial::second);
     return found;
 }
 

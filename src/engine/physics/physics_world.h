@@ -118,8 +118,8 @@ private:
     uint64_t lastSerial = 0;
     std::optional<uint64_t> synchronisedPoses;
     bool hasUnseenVolumes = false;
-    /// The most volumes that one search has found, so the next needs no growing.
-    size_t nearbyCapacity = 0;
+    /// What the last search for nearby volumes found, kept so that the next needs no growing.
+    std::vector<Serial> nearby;
     /// The parts of the broadphase's trees that a ray has still to visit, with where it enters each.
     std::vector<std::pair<float, const btDbvtNode*>> rayStack;
     float secondsSinceStep = 0;
