@@ -61,8 +61,9 @@ TEST_F(SharedBackendTest, TwoPlayersSeeEachOtherOnTheBoards) {
 
 TEST_F(SharedBackendTest, ASocialSignInOnASecondFolderOffersBothGamesAndRestoresTheChosenOne) {
     const TemporaryFolder first, second;
+    // The stand-in network's account is a secret of the folder, so the second folder names the same account.
     const std::string signIn =
-        "tap MenuButton\nwait 1.1\ntap AccountEntry\nwait scene AccountLogin\n"
+        "social account Ada\ntap MenuButton\nwait 1.1\ntap AccountEntry\nwait scene AccountLogin\n"
         "wait tap FacebookButton\ntap FacebookButton\n";
     EXPECT_EQ(Play(first, "veteran\nset GameManager.gameData.topBarData.coins 4321\ncall GameManager.SaveGameData\n" +
                               signIn + "wait scene MainSceneNew\n"),

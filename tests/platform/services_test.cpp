@@ -1,4 +1,5 @@
 #include "engine/scene/phase.h"
+#include "platform/services/account_secret.h"
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/crash_reports.h"
@@ -49,6 +50,39 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideBeforeAnythingOverwritesThem) 
     for (const auto& file : std::filesystem::directory_iterator(DataFolder::Logs()))
         kept.push_back(ReadFile(file).value());
     EXPECT_THAT(kept, testing::UnorderedElementsAre("{\"token\":\"sec", "[1]"));
+}
+
+TEST_F(PlatformTest, TheAccountSecretIsRandomOwnerOnlyAndKeptByItsFolderAlone) {
+    const std::string secret = AccountSecret();
+    const std::filesystem::path file = DataFolder::Root() / "account";
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    KillAndRelaunch();
+    EXPECT_EQ(AccountSecret(), secret);
+
+    // Nothing that another user of the machine can read leads to it: another folder of the same user has another.
+    const TemporaryFolder elsewhere;
+    options.dataFolder = elsewhere.Path();
+    Relaunch();
+    EXPECT_NE(AccountSecret(), secret);
+
+    options.dataFolder = dataFolder.Path();
+    for (const char* damage : {"{\"id\":\"", "{\"id\":7}", "not json"}) {
+        WriteFile(file, damage);
+        Relaunch();
+        const std::string remade = AccountSecret();
+        EXPECT_EQ(remade.size(), 64u) << damage;
+        EXPECT_NE(remade, secret) << damage;
+        KillAndRelaunch();
+        EXPECT_EQ(AccountSecret(), remade) << damage;
+    }
+    std::filesystem::remove(file);
+    Relaunch();
+    EXPECT_EQ(AccountSecret().size(), 64u);
+
+    Surroundings::Current().socialAccount = "a named account";
+    EXPECT_EQ(AccountSecret(), "a named account");
 }
 
 TEST_F(PlatformTest, TheEnvironmentOverridesASetting) {

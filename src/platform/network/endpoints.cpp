@@ -31,6 +31,8 @@ Endpoints::Endpoints()
     if (const std::string& chosen = Application::Options().serverAddress; !chosen.empty()) UseOneHost(chosen);
 }
 
+std::string AddressUnder(const std::string& base, std::string_view path) { return AsBase(base).append(path); }
+
 void Endpoints::UseOneHost(const std::string& url) { mainUrl = dataUrl = notificationUrl = contentUrl = AsBase(url); }
 
 }  // namespace platform

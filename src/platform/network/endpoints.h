@@ -18,4 +18,8 @@ struct Endpoints {
     int32_t realtimeTcpPort, realtimeUdpPort;
 };
 
+/// The address of `path` under a base address, which counts as a folder whether or not it ends in a slash, so that
+/// the path can never run on into the base's host or port.
+std::string AddressUnder(const std::string& base, std::string_view path);
+
 }  // namespace platform

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// What names the player's stand-in accounts: the same in every data folder of this user of this machine.
+/// What names the player's stand-in accounts: a random secret of the data folder, unless the surroundings or the
+/// configuration name an account.
 std::string AccountSecret();
 /// The credential that a provider would hand out for that account.
 std::string CredentialOf(std::string_view provider, const std::string& secret);

@@ -4,7 +4,6 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
-#include "engine/base/digest.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
 #include "platform/network/endpoints.h"
@@ -19,15 +18,7 @@ constexpr size_t IdBytes = 16;
 
 /// What is looked up once for each run.
 struct Facts {
-    Facts() {
-        const std::filesystem::path file = DataFolder::Root() / "device";
-        DataFolder::LoadJson(file, [this](const Value& stored) { id = stored["id"].AsText(); });
-        if (!id.empty()) return;
-        id = SecureRandomHex(IdBytes);
-        DataFolder::StoreJson(file, Value::Map({{"id", id}}));
-    }
-
-    std::string id;
+    std::string id = DataFolder::KeptRandomId("device", IdBytes);
     bool backendIsLocal = IsLoopbackUrl(Endpoints::Current().mainUrl);
 };
 

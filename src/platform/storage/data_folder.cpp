@@ -90,4 +90,16 @@ bool StoreJson(const fs::path& file, const Value& value) {
     }
 }
 
+std::string KeptRandomId(std::string_view name, size_t byteCount) {
+    const fs::path file = Root() / name;
+    std::string id;
+    LoadJson(file, [&id](const Value& stored) {
+        if (stored["id"].IsText()) id = stored["id"].AsText();
+    });
+    if (id.size() == 2 * byteCount) return id;
+    id = SecureRandomHex(byteCount);
+    StoreJson(file, Value::Map({{"id", id}}));
+    return id;
+}
+
 }  // namespace platform::DataFolder

@@ -20,4 +20,7 @@ void SetAside(const std::filesystem::path& file);
 void LoadJson(const std::filesystem::path& file, const std::function<void(const Value&)>& read);
 /// False, with an error in the log, when the file cannot be written.
 bool StoreJson(const std::filesystem::path& file, const Value& value);
+/// A random id of that many bytes in hex, kept in Root() under the name; one that is missing, unreadable or of another
+/// form is made anew.
+std::string KeptRandomId(std::string_view name, size_t byteCount);
 }  // namespace platform::DataFolder

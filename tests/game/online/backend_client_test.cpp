@@ -72,7 +72,8 @@ TEST_F(BackendWire, RequestsAreWrittenExactlyAndOnlyTheMainHostCanBeMoved) {
     const auto answer = [](const std::string&) { return ScriptedServer::Http(200, R"({"result":{}})"); };
     ScriptedServer usual(answer), moved(answer);
     platform::Endpoints::Current().UseOneHost(usual.Url());
-    HttpUtils::SetBASE_URL(moved.Url());
+    // As typed into the developer menu, without the final slash: the paths still go to that host.
+    HttpUtils::SetBASE_URL(moved.Url().substr(0, moved.Url().size() - 1));
 
     AuthService::Instance()->CheckSocialData({"a&b #\r\n", SocialLoginType::Apple});
     HttpUtils::SetToken("secret");

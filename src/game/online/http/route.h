@@ -4,6 +4,7 @@
 #include "game/online/http/backend_json.h"
 #include "game/online/http/http_service.h"
 #include "game/online/http/http_utils.h"
+#include "platform/network/endpoints.h"
 
 namespace VeltoHttpService {
 
@@ -35,7 +36,7 @@ private:
             if (owner && err) err(envelope);
         };
         const auto request = method == Method::Get ? &HttpService::Get<Output> : &HttpService::Post<Output>;
-        service.StartRoutine(request(host().append(path), std::move(data), succeeded, failed));
+        service.StartRoutine(request(platform::AddressUnder(host(), path), std::move(data), succeeded, failed));
     }
 };
 
