@@ -1,3 +1,6 @@
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
 #include <sstream>
 
 #include "apps/common/folders.h"
@@ -9,6 +12,42 @@
 #include "support/engine_test.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// A key and a certificate for 127.0.0.1 that signs itself, such as `openssl req -x509` makes.
+void MakeSelfSignedCertificate(const fs::path& certificateFile, const fs::path& keyFile) {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    X509* made = certificate.get();
+    X509_set_version(made, X509_VERSION_3);
+    ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+    X509_gmtime_adj(X509_getm_notBefore(made), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(made), 24 * 3600);
+    X509_set_pubkey(made, key.get());
+    X509_NAME* name = X509_get_subject_name(made);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(made, name);
+    X509V3_CTX context{};
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, made, made, nullptr, nullptr, 0);
+    for (const auto& [extension, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* entry = X509V3_EXT_conf_nid(nullptr, &context, extension, value);
+        X509_add_ext(made, entry, -1);
+        X509_EXTENSION_free(entry);
+    }
+    ASSERT_GT(X509_sign(made, key.get(), EVP_sha256()), 0);
+    const auto write = [](const fs::path& file, const std::function<int(BIO*)>& pem) {
+        const std::unique_ptr<BIO, int (*)(BIO*)> output(BIO_new_file(file.c_str(), "w"), BIO_free);
+        ASSERT_TRUE(output && pem(output.get()));
+    };
+    write(certificateFile, [&](BIO* output) { return PEM_write_bio_X509(output, made); });
+    write(keyFile, [&](BIO* output) {
+        return PEM_write_bio_PrivateKey(output, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+}
 
 /// A backend such as ashfall-server runs, which several games on their own folders reach by its address.
 class SharedBackendTest : public testing::Test {
@@ -26,10 +65,14 @@ protected:
 
     /// Runs the script as a player on a folder of their own; empty when it passes, else what went wrong.
     std::string Play(const TemporaryFolder& folder, std::string_view script) {
+        return Play(folder, script, backend.Url());
+    }
+
+    std::string Play(const TemporaryFolder& folder, std::string_view script, const std::string& address) {
         std::ostringstream output;
         Playtest play({.contentFolders = {ShippedContentFolder()},
                        .dataFolder = folder.Path(),
-                       .serverAddress = backend.Url(),
+                       .serverAddress = address,
                        .seed = 1},
                       30, output);
         try {
@@ -75,6 +118,31 @@ TEST_F(SharedBackendTest, ASocialSignInOnASecondFolderOffersBothGamesAndRestores
                          "expect GameManager.gameData.topBarData.coins == 4321\n"
                          "expect SaveProgressButton:active == false\n"),
         "");
+}
+
+TEST_F(SharedBackendTest, OverHttpsATrustedCertificateSignsInAndAnUntrustedOneIsNamedInTheLog) {
+    const TemporaryFolder keys, secureFolder, refused, trusted;
+    const fs::path certificate = keys.Path() / "cert.pem";
+    MakeSelfSignedCertificate(certificate, keys.Path() / "key.pem");
+    server::BackendOptions options = Options();
+    options.dataFolder = secureFolder.Path() / "server";
+    options.http = {.certificate = certificate, .privateKey = keys.Path() / "key.pem"};
+    const server::LocalBackend secure(std::move(options));
+    const std::string host = secure.Url().substr(8, secure.Url().size() - 9);
+    ASSERT_TRUE(secure.Url().starts_with("https://127.0.0.1:"));
+
+    EXPECT_EQ(Play(refused,
+                   fmt::format("wait text \"Headquarters does not answer\"\n"
+                               "wait log \"A request to {} failed: SSL certificate problem: self-signed\" 1\n",
+                               host),
+                   secure.Url()),
+              "");
+    // The player's own trust file, given to the game in place of the system's store.
+    setenv("ASHFALL_TRUSTED_CERTIFICATES", certificate.c_str(), 1);
+    EXPECT_EQ(
+        Play(trusted, "wait scene MBeachTutorial\nexpect no text \"Headquarters does not answer\"\n", secure.Url()),
+        "");
+    unsetenv("ASHFALL_TRUSTED_CERTIFICATES");
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ TEST_F(HttpTest, EveryKindOfEndIsOneCallbackAndNoFrameWaits) {
     Application::Options().stepped = false;
     Send(server.Url() + "silent");
     const std::string closedPort = ScriptedServer(&AnswerByPath).Url();
-    for (const std::string& url :
-         {server.Url(), server.Url() + "missing", closedPort, server.Url() + "cut", server.Url() + "huge"}) {
+    for (const std::string& url : {server.Url(), server.Url() + "missing", closedPort + "api?token=sealed",
+                                   server.Url() + "cut", server.Url() + "huge"}) {
         const size_t before = ends.size();
         Send(url);
         ASSERT_EQ(ends.size(), before);
@@ -55,8 +55,16 @@ TEST_F(HttpTest, EveryKindOfEndIsOneCallbackAndNoFrameWaits) {
     const auto start = std::chrono::steady_clock::now();
     Wait(20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_THAT(ends, ElementsAre("200 fine", "404 gone", HasSubstr("connect"), HasSubstr("partial"),
+    EXPECT_THAT(ends, ElementsAre("200 fine", "404 gone", HasSubstr("connect"), HasSubstr("closed"),
                                   HasSubstr("too large"), HasSubstr("in time")));
+
+    // Each failure below HTTP leaves one line that names the host and the reason, and nothing that was sent.
+    const auto hostOf = [](const std::string& url) { return url.substr(7, url.size() - 8); };
+    EXPECT_TRUE(WasLogged(fmt::format("A request to {} failed: {}", hostOf(closedPort), ends[2])));
+    for (const std::string& reason : {ends[3], ends[4], ends[5]})
+        EXPECT_TRUE(WasLogged(fmt::format("A request to {} failed: {}", hostOf(server.Url()), reason)));
+    EXPECT_FALSE(WasLogged("sealed"));
+    EXPECT_FALSE(WasLogged("/api"));
 }
 
 TEST_F(HttpTest, PlainHttpLeavesTheMachineForNobodyAndFilesAreNotAddresses) {
@@ -64,7 +72,7 @@ TEST_F(HttpTest, PlainHttpLeavesTheMachineForNobodyAndFilesAreNotAddresses) {
          {"http://192.0.2.1/", "http://127.0.0.1@192.0.2.1/", "http://127.0.0.1.example/", "file:///etc/passwd"})
         Send(url);
     Step();
-    EXPECT_THAT(ends, testing::AllOf(testing::SizeIs(4), testing::Each("Unsupported protocol")));
+    EXPECT_THAT(ends, testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("not supported"))));
 }
 
 TEST_F(HttpTest, ASlowNetworkFollowsTheSteppedClockAndAnswersComeInCompletionOrder) {

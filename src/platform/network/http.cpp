@@ -3,11 +3,13 @@
 #include <chrono>
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/phase.h"
 #include "platform/network/transfers.h"
+#include "platform/storage/config.h"
 #include "platform/surroundings.h"
 
 namespace platform::Http {
@@ -104,8 +106,15 @@ private:
 
     void Finish(RequestId id, HttpAnswer answer) {
         Exchange& exchange = exchanges.at(id);
+        if (!answer.Arrived()) Explain(exchange.request, answer.failure);
         if (!exchange.answer) finished.push_back(id);
         exchange.answer = std::move(answer);
+    }
+
+    /// The player is told only that there is no connection; the log says where and why, but not what was sent.
+    static void Explain(const HttpRequest& request, const std::string& reason) {
+        const std::string host = HostAndPortOf(request.url);
+        Log::Warning("A request to {} failed: {}", host.empty() ? "a malformed address" : host, reason);
     }
 
     void ExpireLateRequests() {
@@ -127,7 +136,7 @@ private:
         }
     }
 
-    Transfers transfers;
+    Transfers transfers{Config::Get("trustedCertificates")};
     std::map<RequestId, Exchange> exchanges;
     std::vector<RequestId> queued, finished;
     RequestId lastId = 0;

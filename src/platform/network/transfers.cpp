@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace platform {
@@ -20,20 +21,27 @@ void* OpenMulti() {
     return multi;
 }
 
-std::string HostOf(const std::string& url) {
+/// The parts of an address; all are empty when it is none.
+std::pair<std::string, std::string> HostAndPort(const std::string& url) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) || curl_url_get(parts.get(), CURLUPART_HOST, &host, 0))
-        return {};
-    const std::unique_ptr<char, void (*)(void*)> owner(host, curl_free);
-    return host;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0)) return {};
+    const auto part = [&parts](CURLUPart which) {
+        char* text = nullptr;
+        if (curl_url_get(parts.get(), which, &text, 0)) return std::string();
+        const std::unique_ptr<char, void (*)(void*)> owner(text, curl_free);
+        return std::string(text);
+    };
+    return {part(CURLUPART_HOST), part(CURLUPART_PORT)};
 }
 
 }  // namespace
 
 struct Transfers::Transfer {
-    Transfer(CURLM* multi, const HttpRequest& request) : multi(multi), maxBytes(request.maxAnswerBytes) {
+    Transfer(CURLM* multi, const HttpRequest& request, const std::string& trustedCertificates)
+        : multi(multi), maxBytes(request.maxAnswerBytes) {
         SetAddress(request.url);
+        if (!trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates.c_str());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason.data());
         SetHeaders(request);
         if (request.body) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
@@ -86,7 +94,9 @@ struct Transfers::Transfer {
 
     HttpAnswer Finish(CURLcode result) {
         if (result == CURLE_WRITE_ERROR) return HttpAnswer::Failure("The answer is too large");
-        if (result != CURLE_OK) return HttpAnswer::Failure(curl_easy_strerror(result));
+        // The buffer says what went wrong in this request ("SSL certificate problem: self-signed certificate"), the
+        // code only its kind.
+        if (result != CURLE_OK) return HttpAnswer::Failure(reason[0] ? reason.data() : curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         return {static_cast<int32_t>(status), std::move(body), {}};
@@ -95,16 +105,19 @@ struct Transfers::Transfer {
     CURLM* multi;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
+    std::array<char, CURL_ERROR_SIZE> reason{};
     size_t maxBytes;
     std::string body;
 };
 
-Transfers::Transfers() : multi(OpenMulti(), [](void* handle) { curl_multi_cleanup(handle); }) {}
+Transfers::Transfers(std::string trustedCertificates)
+    : trustedCertificates(std::move(trustedCertificates)),
+      multi(OpenMulti(), [](void* handle) { curl_multi_cleanup(handle); }) {}
 
 Transfers::~Transfers() = default;
 
 void Transfers::Start(Id id, const HttpRequest& request) {
-    running[id] = std::make_unique<Transfer>(multi.get(), request);
+    running[id] = std::make_unique<Transfer>(multi.get(), request, trustedCertificates);
 }
 
 void Transfers::Cancel(Id id) { running.erase(id); }
@@ -141,6 +154,11 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "[::1]" || host == "::1";
 }
 
-bool IsLoopbackUrl(const std::string& url) { return IsLoopbackHost(HostOf(url)); }
+bool IsLoopbackUrl(const std::string& url) { return IsLoopbackHost(HostAndPort(url).first); }
+
+std::string HostAndPortOf(const std::string& url) {
+    const auto [host, port] = HostAndPort(url);
+    return port.empty() ? host : host + ":" + port;
+}
 
 }  // namespace platform

@@ -12,7 +12,8 @@ class Transfers {
 public:
     using Id = uint64_t;
 
-    Transfers();
+    /// `trustedCertificates` names a PEM file that HTTPS trusts in place of the system's store, when not empty.
+    explicit Transfers(std::string trustedCertificates = {});
     ~Transfers();
 
     void Start(Id id, const HttpRequest& request);
@@ -25,6 +26,7 @@ public:
 private:
     struct Transfer;
 
+    std::string trustedCertificates;
     std::unique_ptr<void, void (*)(void*)> multi;
     std::map<Id, std::unique_ptr<Transfer>> running;
 };
@@ -32,5 +34,7 @@ private:
 /// A host name or address of this machine, as the address says it, without asking a name server.
 bool IsLoopbackHost(const std::string& host);
 bool IsLoopbackUrl(const std::string& url);
+/// The host of an address, with its port when it names one; empty when it is no address.
+std::string HostAndPortOf(const std::string& url);
 
 }  // namespace platform
