@@ -137,7 +137,7 @@ TEST_F(SharedBackendTest, OverHttpsATrustedCertificateSignsInAndAnUntrustedOneIs
                                host),
                    secure.Url()),
               "");
-    // The player's own trust file, given to the game in place of the system's store.
+    // The player's own trust file, given to the game; the system's store is left as it was.
     setenv("ASHFALL_TRUSTED_CERTIFICATES", certificate.c_str(), 1);
     EXPECT_EQ(
         Play(trusted, "wait scene MBeachTutorial\nexpect no text \"Headquarters does not answer\"\n", secure.Url()),

@@ -12,7 +12,7 @@ class Transfers {
 public:
     using Id = uint64_t;
 
-    /// `trustedCertificates` names a PEM file that HTTPS trusts in place of the system's store, when not empty.
+    /// `trustedCertificates` names a PEM file whose certificates HTTPS trusts besides the system's, when not empty.
     explicit Transfers(std::string trustedCertificates = {});
     ~Transfers();
 
