@@ -152,7 +152,7 @@ void PlayerController::OnFrame() {
 float PlayerController::Magnification() const { return *Weapon::IsZoomedIn ? _weaponComponent->ZoomMultiplier : 1; }
 
 void PlayerController::TurnWeapon() {
-    const Rotation applied = aim.Turn(_activeWeaponInstance->LocalRotation(), Magnification(), IsSwapping());
+    const Rotation applied = aim.Turn(_activeWeaponInstance->LocalRotation(), *Weapon::IsZoomedIn, IsSwapping());
     _activeWeaponInstance->SetLocalRotation(applied);
     CurrentWeapon->WeaponTurned(applied);
 }

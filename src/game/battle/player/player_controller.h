@@ -43,7 +43,8 @@ public:
     void SetCanUseWeapon(bool value);
     /// 1 unless zoomed.
     float Magnification() const;
-    float DegreesPerMousePixel() const { return aim.DegreesPerMousePixel(Magnification()); }
+    /// The same zoomed in or out.
+    float DegreesPerMousePixel() const { return aim.DegreesPerMousePixel(); }
 
     Ref<SceneNode> ActiveWeaponTransform() const { return _activeWeaponInstance; }
     Ref<WeaponSystem::Weapon> CurrentWeaponComponent() const { return _weaponComponent; }

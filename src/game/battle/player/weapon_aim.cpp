@@ -47,8 +47,9 @@ void WeaponAim::StartFrom(Rotation rotation) {
     oldWeaponRot = rotation;
 }
 
-Rotation WeaponAim::Turn(Rotation current, float magnification, bool holdYaw) {
-    const float touchSpeed = magnification > 1 ? sensitivity / zoomMultiplier : sensitivity;
+Rotation WeaponAim::Turn(Rotation current, bool zoomedIn, bool holdYaw) {
+    // A finger slows down while zoomed in; the mouse keeps its speed, as a hand steadies itself on a magnified view.
+    const float touchSpeed = zoomedIn ? sensitivity / zoomMultiplier : sensitivity;
     Vec2 turn;
     switch (_currentControlMode) {
         case ControlMode::MobilePan:
@@ -56,7 +57,7 @@ Rotation WeaponAim::Turn(Rotation current, float magnification, bool holdYaw) {
             turn += CounterDrag(touchSpeed);
             break;
         case ControlMode::MobileJoystick: turn = Joystick(touchSpeed); break;
-        case ControlMode::Mouse: turn = Mouse(sensitivity / magnification); break;
+        case ControlMode::Mouse: turn = Mouse(sensitivity); break;
     }
 
     const Vec3 angles = current.EulerAngles();
@@ -66,8 +67,8 @@ Rotation WeaponAim::Turn(Rotation current, float magnification, bool holdYaw) {
     return oldWeaponRot;
 }
 
-float WeaponAim::DegreesPerMousePixel(float magnification) const {
-    return Input::AxisPerPixelPerSecond * MouseDegrees * sensitivity / magnification * (1 - Smoothing);
+float WeaponAim::DegreesPerMousePixel() const {
+    return Input::AxisPerPixelPerSecond * MouseDegrees * sensitivity * (1 - Smoothing);
 }
 
 Vec2 WeaponAim::Pan(float speed) {

@@ -14,9 +14,9 @@ public:
     void SetLimits(float restPitch, float restYaw, Vec2 range);
     /// Makes this local rotation the one that the next turn starts from.
     void StartFrom(Rotation rotation);
-    /// The gun's local rotation for this frame. The mouse slows down by `magnification`, which is 1 unless zoomed.
-    Rotation Turn(Rotation current, float magnification, bool holdYaw);
-    float DegreesPerMousePixel(float magnification) const;
+    /// The gun's local rotation for this frame. Touches and the joystick slow down by `zoomMultiplier` while zoomed in.
+    Rotation Turn(Rotation current, bool zoomedIn, bool holdYaw);
+    float DegreesPerMousePixel() const;
     /// Degrees to the right (x) and up (y) for one frame of this deflection of the joystick.
     static Vec2 JoystickTurn(Vec2 deflection, float speed);
     void ResetCounterDrag() { _counterDrag = Vec2::Zero; }

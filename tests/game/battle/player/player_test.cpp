@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
@@ -23,6 +25,10 @@
 #include "game/battle/player/weapons/weapon_stat_template.h"
 #include "game/battle/units/battlefield_test.h"
 #include "game/battle/units/enemy_hp_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/save/game_data.h"
+#include "game/core/settings/common_settings.h"
+#include "game/core/settings/scene_settings.h"
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/ranked_manager.h"
 #include "game/progression/ranks/xp_manager.h"
@@ -359,6 +365,54 @@ TEST_F(PlayerTest, ARefusedSwapGivesTheAimBack) {
     InputFeed::MoveMouse({200, 0});
     Step(3);
     EXPECT_NE(Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y, yaw) << "the gun turns";
+}
+
+TEST_F(PlayerTest, TheMouseTurnsTheGunAsFarZoomedInAsNotAndInSlowMotionAsAtFullSpeed) {
+    StartBattle();
+    Managers::GameManager::Instance()->GetSettingValue()->sensitivityValue = 4;
+    SceneSettings::InvokeDataChanged();
+    // The slider's 4 is 5.175, ten times that for a mouse; a frame turns by frame time x sensitivity x axis x 3, and
+    // the smoothing holds half of it back. The hand's 40 pixels make frame time x axis = 40 x AxisPerPixelPerSecond.
+    const float expected = 51.75f * 40 * Input::AxisPerPixelPerSecond * 3 / 2;
+    const auto yaw = [] { return Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y; };
+    for (const auto& [zoomed, scale] : {std::pair{false, 1.0f}, {true, 1.0f}, {true, 0.2f}, {false, 0.2f}}) {
+        if (*Weapon::IsZoomedIn != zoomed) Gunner().ToggleZoom();
+        Time::SetScale(scale);
+        Step(3);
+        const float before = yaw();
+        InputFeed::MoveMouse({40, 0});
+        Step();
+        EXPECT_NEAR(DeltaAngle(before, yaw()), expected, 0.01f)
+            << (zoomed ? "zoomed in" : "zoomed out") << " at " << scale;
+        EXPECT_EQ(*Weapon::IsZoomedIn, zoomed);
+    }
+}
+
+TEST_F(PlayerTest, AFingerTurnsTheGunSlowerZoomedInByTheZoomMultiplier) {
+    StartBattle();
+    CommonSettings& common = CommonSettingsManager::CommonSettingsInstance();
+    common.CurrentControlMode = ControlMode::MobilePan;
+    common.CounterDragEnabled = false;
+    Managers::GameManager::Instance()->GetSettingValue()->sensitivityValue = 4;
+    SceneSettings::InvokeDataChanged();
+    // A frame turns by frame time x sensitivity x dx x 12, dx being the move in screen widths of an inch x 1.6; the
+    // smoothing holds half of it back.
+    const float dx = 40 / (Screen::Size().x / Screen::Dpi()) * 1.6f;
+    const float expected = Time::UnscaledDelta() * 5.175f * dx * 12 / 2;
+    const auto yaw = [] { return Gunner().ActiveWeaponTransform()->LocalRotation().EulerAngles().y; };
+    for (const bool zoomed : {false, true}) {
+        if (zoomed) Gunner().ToggleZoom();
+        InputFeed::PlacePointer({100, Screen::Size().y / 2});
+        InputFeed::SetButton(MouseButton::Left, true);
+        Step(2);
+        const float before = yaw();
+        InputFeed::MoveMouse({40, 0});
+        Step();
+        InputFeed::SetButton(MouseButton::Left, false);
+        Step(2);
+        EXPECT_NEAR(DeltaAngle(before, yaw()), zoomed ? expected / common.ZoomMultiplier : expected, 0.01f);
+    }
+    EXPECT_TRUE(*Weapon::IsZoomedIn);
 }
 
 TEST_F(PlayerTest, ClicksAndKeysDoNothingWhilePausedBehindTheBinocularsOrOverTheHud) {

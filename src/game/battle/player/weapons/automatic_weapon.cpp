@@ -85,7 +85,11 @@ void AutomaticWeapon::PullTrigger() {
 
 void AutomaticWeapon::FireByMode() {
     switch (currentShootingMode) {
-        case ShootingMode::Auto: StartAutomaticFire(); break;
+        case ShootingMode::Auto:
+            StartAutomaticFire();
+            // An overheat always ends the fire, also one on the first round, before the fire was under way.
+            if (Overheated) EndFullAutoFire();
+            break;
         case ShootingMode::Burst:
             if (BulletsInMagazine >= burstCount) {
                 CallEvery(0, ShotInterval() / burstSpeedMultiplier, &AutomaticWeapon::BurstFire);
@@ -111,7 +115,7 @@ void AutomaticWeapon::BurstFire() {
 }
 
 void AutomaticWeapon::FireNextRound() {
-    if (!ShootBullet()) return EndFullAutoFire();
+    if (Overheated || !ShootBullet()) return ReleaseTrigger();
     ++ShotsFired;
     if (FullAutoBurstQueued && ShotsFired >= burstCount) ReleaseTrigger();
     if (*WeaponManager::NoOverheatActive) return;
@@ -122,10 +126,12 @@ void AutomaticWeapon::FireNextRound() {
 
 void AutomaticWeapon::ReleaseTrigger() {
     Weapon::ReleaseTrigger();
-    if (!FullAutoShooting) return;
-    if (ShotsFired >= burstCount) {
+    if (currentShootingMode != ShootingMode::Auto) return;
+    // A round refused during a reload leaves the release waiting, so the fire goes on when the magazine is full; one
+    // refused for want of rounds ends it.
+    if (ShotsFired >= burstCount || (FullAutoBurstQueued && BulletsInMagazine <= burstCount)) {
         EndFullAutoFire();
-    } else {
+    } else if (FullAutoShooting && !OnCooldown) {
         FullAutoBurstQueued = true;
     }
 }

@@ -27,8 +27,10 @@ void RapidFireWeapon::PlayVisualFx() {
 
 void RapidFireWeapon::StartAutomaticFire() {
     _automaticFireRoutine.Stop();
-    FullAutoShooting = true;
+    // The first round goes before the fire counts as under way: a release that it causes, as a round refused during
+    // a reload does, neither ends the fire nor waits for its fewest rounds.
     _automaticFireRoutine = StartRoutine(AutomaticFire());
+    FullAutoShooting = true;
 }
 
 void RapidFireWeapon::StopAutomaticFire() {
@@ -37,10 +39,11 @@ void RapidFireWeapon::StopAutomaticFire() {
 }
 
 Routine RapidFireWeapon::AutomaticFire() {
-    for (Cadence cadence; FullAutoShooting;) {
+    Cadence cadence;
+    do {
         if (Time::Scale() > 0) FireNextRound();
         co_await cadence.RealSeconds(ShotInterval() / WeaponManager::Instance()->FireRateMultiplier);
-    }
+    } while (FullAutoShooting);
 }
 
 void RapidFireWeapon::AddCoolDown(float time) {

@@ -12,7 +12,7 @@ protected:
     void OnDisable() override;
     void PlayVisualFx() override;
 
-    /// Fires the first round inside this call.
+    /// Fires the first round inside this call, and then counts the fire as under way.
     void StartAutomaticFire();
     void StopAutomaticFire();
     virtual void FireNextRound() = 0;
