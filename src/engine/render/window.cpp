@@ -8,6 +8,7 @@
 #include "engine/render/draw_hooks.h"
 #include "engine/render/frame.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/quality.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/fault.h"
 
@@ -36,7 +37,7 @@ void Notify(const SDL_WindowEvent& event, Application& application) {
 Window::Window(const std::string& title, LaunchOptions& options)
     : window(Device::OpenWindow(title.c_str(), options.width, options.height, options.fullscreen)) {
     SDL_SetWindowMinimumSize(window, LeastWidth, LeastHeight);
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(swapsOnRefresh ? 1 : 0);
     Measure(options);
 }
 
@@ -62,6 +63,10 @@ void Window::Show(Application& application) {
 
 void Window::Draw(int32_t samples) {
     Guarded("drawing", [samples] { Frame::DrawToWindow(samples); });
+    if (Quality::VerticalSync() != swapsOnRefresh) {
+        swapsOnRefresh = !swapsOnRefresh;
+        SDL_GL_SetSwapInterval(swapsOnRefresh ? 1 : 0);
+    }
     SDL_GL_SwapWindow(window);
 }
 

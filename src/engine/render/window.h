@@ -29,4 +29,6 @@ private:
     SDL_Window* window;
     float pixelsPerPoint = 1;
     Clock::time_point nextFrame;
+    /// What the driver was last told of vertical sync.
+    bool swapsOnRefresh = true;
 };

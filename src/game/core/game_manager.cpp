@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/render/quality.h"
 #include "game/battle/flow/combat_state.h"
 #include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/player/weapons/weapon_manager.h"
@@ -62,6 +63,9 @@ int32_t GameManager::GetUserId() { return ParseInt(platform::Preferences::GetStr
 std::string GameManager::GetUserName() { return platform::Preferences::GetString("UserName"); }
 
 void GameManager::OnCreate() {
+    // In this order, since choosing a level brings its vertical sync back; without it the frame-rate cap paces frames.
+    Quality::SetLevel(0);
+    Quality::SetVerticalSync(false);
     if (ClaimInstance()) return;
     SetEnabled(false);
     Node()->Destroy();

@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/render/quality.h"
 #include "game/core/settings/scene_settings.h"
 #include "game/core/states/page_states.h"
 #include "game/progression/levels/level_progress_manager.h"
@@ -30,6 +31,17 @@ TEST_F(GameManagerTest, PagesShowTheirPanelsAndAreAnnouncedBeforeTheyActivate) {
     // Each visit adds the page's running total: 2 and then 3.
     EXPECT_EQ(Managers::StatisticsManager::Instance()->GetInteger("MainMenuArmorySessionTime"), 5);
     EXPECT_EQ(Managers::StatisticsManager::Instance()->GetInteger("MainMenuShopClick"), 2);
+}
+
+TEST_F(GameManagerTest, EachScenesManagerTakesTheFirstLevelAndThenTurnsVerticalSyncOff) {
+    Quality::SetLevel(2);
+    LoadGameScene("- SceneSettings: {}");
+    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_FALSE(Quality::VerticalSync());
+
+    // The level brings its own vertical sync back with it, so the order matters.
+    Quality::SetLevel(0);
+    EXPECT_TRUE(Quality::VerticalSync());
 }
 
 TEST_F(GameManagerTest, ALevelsRecordChangesOnlyWithMoreStars) {

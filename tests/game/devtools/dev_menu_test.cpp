@@ -82,13 +82,23 @@ TEST_F(DevMenuTest, WidgetsBecomeRecordsOnApplyOnly) {
     EXPECT_EQ(CommonSettingsManager::CommonSettingsInstance().graphName, GraphName::Lose);
 }
 
-TEST_F(DevMenuTest, WholeNumbersAreCutTowardZero) {
+TEST_F(DevMenuTest, EverySliderShowsAFractionWhichApplyCutsTowardZeroForAWholeNumber) {
     OpenMenu();
+    for (const char* button : TabButtons) {
+        ShowTab(button);
+        for (const Ref<Slider>& slider : Scenes::FindAll<Slider>()) {
+            slider->SetValue(slider->Min() + 0.25f);
+            EXPECT_EQ(slider->Value(), slider->Min() + 0.25f) << slider->Node()->Name();
+        }
+    }
+    ShowTab("SoldiersTabButton");
+    On<Slider>("allyCountSlider")->SetValue(4.6f);
+    EXPECT_EQ(Display("allyCountDisplay"), "4.6");
     ShowTab("InventoryTabButton");
-    const Ref<Slider> ammo = On<Slider>("PrimaryAmmoSlider");
-    ammo->wholeNumbers = false;
-    ammo->SetValue(149.9f);
+    On<Slider>("PrimaryAmmoSlider")->SetValue(149.9f);
+    EXPECT_EQ(Display("PrimaryAmmoDisplay"), "149.9");
     Apply();
+    EXPECT_EQ(SceneSettings::Instance()->allyCount, 4);
     EXPECT_EQ(SceneSettings::Instance()->PrimaryAmmoCount, 149);
 }
 

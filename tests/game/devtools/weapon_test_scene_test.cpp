@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/controls/joystick.h"
 #include "game/battle/flow/hud/combat_panel.h"
@@ -93,6 +94,20 @@ TEST_F(WeaponTestSceneTest, TheAimFollowsASavedSensitivityAtOnceAndIsFasterInThe
 
     LoadGameScene(TestScene("Mouse"), "M5001");
     EXPECT_NEAR(TurnFor(), usual * 2, usual / 100);
+}
+
+TEST_F(WeaponTestSceneTest, TheMouseTurnsTheGunAtTheSettingsSpeedAndLeavesTheCursorFree) {
+    LoadGameScene(TestScene("Mouse"));
+    // A hand that moves 40 pixels in a frame turns the gun by that speed times the frame, times the sensitivity.
+    const float perFrame =
+        40 * Input::AxisPerPixelPerSecond * CommonSettingsManager::CommonSettingsInstance().Sensitivity;
+    EXPECT_NEAR(TurnFor(), perFrame, perFrame / 100);
+
+    InputFeed::SetButton(MouseButton::Left, true);
+    Step();
+    InputFeed::SetButton(MouseButton::Left, false);
+    Step(2);
+    EXPECT_FALSE(Input::IsCursorLocked());
 }
 
 TEST(JoystickTurnTest, TheLargerDeflectionPicksOneBandForBothAxes) {

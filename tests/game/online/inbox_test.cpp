@@ -1,8 +1,11 @@
+#include "engine/ui/text.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/economy/unlocks/unlock_manager.h"
 #include "game/online/inbox/in_box_details.h"
 #include "game/online/inbox/in_box_manager.h"
+#include "game/online/inbox/infobox_reward_item.h"
 #include "game/online/inbox/reward_code.h"
+#include "game/ui/framework/popup_manager.h"
 #include "game/ui/framework/ui_data_mediator.h"
 #include "game/ui/loadout/loadout.h"
 #include "platform/surroundings.h"
@@ -87,6 +90,36 @@ TEST_F(InboxTest, AnOfflineClaimIsKeptAtOnceAndReachesTheServerBeforeTheNextFetc
     Load();
     EXPECT_TRUE(Kept()->ActionsToSend.empty());
     EXPECT_TRUE(Manager()->Messages.at(0).isClaimed);
+}
+
+TEST_F(InboxTest, ACodeWithABadAmountIsShownAsWrittenAndReportedOnceByTheClaim) {
+    GameTest::Manager().SetScene("MainSceneNew");
+    Wait(2);
+    UI::MainScreen::Popups::PopupManager::Instance()->OpenInboxPopup();
+    Wait(0.3);
+    Inbox::Message message;
+    message.id = "unsent";
+    message.reward = {"gem*x", "coin*5"};
+    const Ref<InBoxDetails> drawer = Scenes::Find<InBoxDetails>(Inactive::Include);
+    drawer->UpdateDetails(message);
+    const auto shown = [] {
+        std::vector<std::string> labels;
+        for (const auto& row : Scenes::FindAll<InfoboxRewardItem>()) labels.push_back(row->countText->text);
+        return labels;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"x", "5"}));
+
+    const int32_t coins = UIDataMediator::Wallet().coins;
+    drawer->ClaimMessage();
+    EXPECT_EQ(UIDataMediator::Wallet().coins, coins + 5);
+    EXPECT_TRUE(TakeError("Reward code error: the amount is not a whole number"));
+    EXPECT_FALSE(TakeError("Unknown Reward Name !")) << "the kind is known, and its fault is reported once";
+
+    message.reward = {"tank*3"};
+    drawer->UpdateDetails(message);
+    Step();
+    EXPECT_EQ(shown(), (std::vector<std::string>{""}));
+    EXPECT_TRUE(TakeError("Unknown Reward Name !"));
 }
 
 TEST_F(InboxTest, AWeaponRewardGoesToItsOwnKindAndNeverLowersAnUpgrade) {

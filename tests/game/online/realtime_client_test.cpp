@@ -271,6 +271,28 @@ TEST_F(RealtimeClient, ARefusedConnectIsReportedOnceAndTheLinkStaysDown) {
     EXPECT_EQ(reports->disconnects.size(), 1u);
 }
 
+TEST_F(RealtimeClient, AnEventLoggedWhileTheLinkIsStillConnectingIsReportedAndDropped) {
+    // A listener whose one place in its queue is taken lets the next connect hang until its time runs out.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0), filler = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(listener, generic, size) | listen(listener, 0) | getsockname(listener, generic, &size), 0);
+    ASSERT_EQ(connect(filler, generic, size), 0);
+
+    const Ref<KyrEvent::KyrEvent> link = Connect(ntohs(address.sin_port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    link->LogEvent("early", {});
+    EXPECT_TRUE(TakeError("Log event error: The link is not connected"));
+    {
+        const std::scoped_lock lock(reports->mutex);
+        EXPECT_TRUE(reports->disconnects.empty()) << "the connect was still under way";
+    }
+    link->CloseThreads();
+    close(filler);
+    close(listener);
+}
+
 TEST_F(RealtimeClient, AfterTheServerHangsUpTheNextEventFailsAndTheLinkStaysDown) {
     EventServer server;
     const Ref<KyrEvent::KyrEvent> link = Connect(server.port);

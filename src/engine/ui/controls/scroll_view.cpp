@@ -12,6 +12,7 @@ DEFINE_TYPE(ScrollView) {
     type.Needs<UiRect>();
     FIELD(content).Required();
     FIELD(horizontal);
+    FIELD(onDrag);
     OPERATION(SetPosition);
 }
 
@@ -51,6 +52,7 @@ void ScrollView::OnLateFrame() {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+    onDrag.Raise();
     const float pixelsPerUnit = Node()->WorldScale().x;
     if (event.delta == Vec2::Zero || pixelsPerUnit == 0) return;
     const float step = (horizontal ? -event.delta.x : event.delta.y) / pixelsPerUnit;

@@ -16,6 +16,8 @@ public:
 
     Ref<UiRect> content;
     bool horizontal = false;
+    /// Each step of a drag over the list, whether or not the content can move.
+    Binding<> onDrag;
 
 private:
     void OnLateFrame() override;

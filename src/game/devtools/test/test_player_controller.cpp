@@ -25,7 +25,6 @@ namespace {
 
 /// The scenes in which the gun turns twice as fast.
 constexpr std::array FastAimScenes{"M5001", "M5002"};
-constexpr float MouseSensitivity = 10;
 constexpr Vec2 PanReference{1920, 1080};
 constexpr float PanDegrees = 3;
 constexpr float DamageAlpha = 0.1f, DamageInSeconds = 0.3f, DamageOutSeconds = 0.6f;
@@ -36,8 +35,6 @@ Ref<T> HudControl(std::string_view name) {
     const auto node = Utilities::Extensions::FindInAllChildren(UI::CombatPanel::Instance()->Node(), name);
     return node ? node->Get<T>() : nullptr;
 }
-
-bool MouseInEditor(ControlMode mode) { return mode == ControlMode::Mouse && Input::HasMouse(); }
 
 }  // namespace
 
@@ -84,10 +81,6 @@ void TestPlayerController::OnStart() {
     UpdateSettings();
     if (UI::CombatPanel::Instance()) BindHudButtons();
     _screenSize = Screen::Size();
-    if (MouseInEditor(_currentControlMode)) {
-        if (const auto hud = UI::CombatPanel::Instance(); hud && hud->joystick) hud->joystick->Node()->SetActive(false);
-        _lockCursor = true;
-    }
     if (_activeWeaponInstance) _activeWeaponInstance->Get<Weapon>()->Initialize();
 }
 
@@ -131,12 +124,8 @@ void TestPlayerController::UpdateSettings() {
         hud->joystick->Node()->SetActive(_currentControlMode == ControlMode::MobileJoystick);
     }
     if (std::ranges::count(FastAimScenes, Scenes::ActiveName()) > 0) sensitivity *= 2;
-    if (MouseInEditor(defaultControlMode)) {
-        _lockCursor = true;
-        sensitivity *= MouseSensitivity;
-    } else {
-        SetCursorLock(false);
-    }
+    // The caught cursor and the tenfold mouse are for the engine's editor, in which this game never runs.
+    SetCursorLock(false);
     CalculateAngleLimits();
 }
 

@@ -67,19 +67,21 @@ void InBoxDetails::CreateRewardItems(const std::shared_ptr<Picture>& coinImage,
     Utilities::Extensions::DestroyAllChildren(parent);
     for (const std::string& text : codes) {
         const Ref<InfoboxRewardItem> row = Instantiate(rowTemplate, parent)->Get<InfoboxRewardItem>();
+        // A code of a known kind is shown as it is written; a fault in it is the claim's to report.
         const RewardCode code = Inbox::ParseRewardCode(text);
         std::shared_ptr<Picture> picture;
         std::string label;
-        if (code.IsValid() && code.kind == RewardCode::Kind::Coin) {
-            picture = coinImage, label = std::to_string(code.amount);
-        } else if (code.IsValid() && code.kind == RewardCode::Kind::Gem) {
-            picture = gemImage, label = std::to_string(code.amount);
-        } else if (const auto weapon = code.IsValid() ? WeaponNamed(code.weaponName) : nullptr) {
-            picture = weapon->weaponSprite, label = "Lvl " + std::to_string(code.level);
-        } else {
-            Log::Error("Unknown Reward Name !");
+        switch (code.kind) {
+            case RewardCode::Kind::Coin: picture = coinImage, label = code.written; break;
+            case RewardCode::Kind::Gem: picture = gemImage, label = code.written; break;
+            case RewardCode::Kind::Weapon:
+                if (const auto weapon = WeaponNamed(code.weaponName)) picture = weapon->weaponSprite;
+                if (!code.written.empty()) label = "Lvl " + code.written;
+                break;
+            case RewardCode::Kind::Unknown: Log::Error("Unknown Reward Name !"); break;
         }
-        row->Initialize(picture, label, isClaimed, picture ? RewardScale : UnknownRewardScale);
+        row->Initialize(picture, label, isClaimed,
+                        code.kind == RewardCode::Kind::Unknown ? UnknownRewardScale : RewardScale);
         rows.push_back(row);
     }
 }

@@ -47,13 +47,15 @@ RewardCode ParseRewardCode(std::string_view text) {
     if (kind == "coin" || kind == "gem") {
         code.kind = kind == "coin" ? RewardCode::Kind::Coin : RewardCode::Kind::Gem;
         if (fields.size() < 2) return Failed(code, "the amount is missing");
+        code.written = fields[1];
         if (!ReadCount(fields[1], code.amount)) return Failed(code, "the amount is not a whole number");
         return code;
     }
     if (kind == "weapon") {
         code.kind = RewardCode::Kind::Weapon;
+        if (fields.size() > 1) code.weaponName = fields[1];
         if (fields.size() < 3) return Failed(code, "the weapon or its level is missing");
-        code.weaponName = fields[1];
+        code.written = fields[2];
         if (!ReadCount(fields[2], code.level)) return Failed(code, "the level is not a whole number");
         return code;
     }

@@ -14,6 +14,8 @@ struct RewardCode {
     int32_t amount = 0;
     std::string weaponName;
     int32_t level = 0;
+    /// The amount or the level as the code writes it, which its row shows even when it does not read.
+    std::string written;
     /// Why the code cannot be granted; empty for a sound one.
     std::string error;
 

@@ -89,8 +89,8 @@ bool KyrEvent::InitializeUdp() {
 }
 
 void KyrEvent::LogEvent(const std::string& name, const Parameters& parameter) {
-    // One logged while the link is still coming up is lost, as it would be on a link that never comes up.
-    if (!TcpManager || TcpManager->IsTcpError() || !TcpManager->IsConnect()) return;
+    // A failed link drops events quietly; one that is still coming up fails the send, and that is logged below.
+    if (!TcpManager || TcpManager->IsTcpError()) return;
     try {
         LogEventSendDto event{.Name = name};
         for (const LogEventParemeterDto& each : parameter)

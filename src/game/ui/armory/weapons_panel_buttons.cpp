@@ -29,12 +29,9 @@ bool LacksUnlockCards(const WeaponItem& weapon) {
 
 void WeaponsPanel::DrawButtons(const WeaponItem& weapon) {
     const auto state = StateOf(weapon);
-    // Once the unlock has taken its cards, the cards left count towards the next level, as on the weapon's card.
-    const bool unlockPaid = state.IsUnlocked() && !state.IsFullyUpgraded();
-    if (!IsSecondary(weapon)) {
-        DrawCardProgress(
-            weapon, unlockPaid ? Rules().GetWeaponUpgradeCardCount(weapon) : Rules().GetWeaponUnlockCardCost(weapon));
-    }
+    // Until the upgrade button takes the counter over, it holds the cards over the unlock's cost, also for a gun that
+    // is unlocked but not bought yet.
+    if (!IsSecondary(weapon)) DrawCardProgress(weapon, Rules().GetWeaponUnlockCardCost(weapon));
     const bool equipped = IsEquipped(weapon);
     const bool owned = !weapon.locked || (state.IsUnlocked() && (state.IsBought() || IsSecondary(weapon)));
     if (owned || (equipped && state.IsBought())) {

@@ -140,17 +140,21 @@ void ChestController::PlayChestOpeningFX() {
 
 void ChestController::CreateAndAnimateCards() {
     confettiParticle->Play();
+    int32_t sortOrder = FirstSortOrder;
     while (!_drops.empty()) {
         const std::shared_ptr<Item> drop = _drops.front();
         const auto equals = std::erase_if(_drops, [&](const auto& other) { return other->itemName == drop->itemName; });
-        AddDropCard(drop, drop->count + static_cast<int32_t>(equals) - 1);
+        AddDropCard(drop, drop->count + static_cast<int32_t>(equals) - 1, sortOrder++);
     }
-    if (_diamonds > 0) AddCard("Diamonds", _diamonds, GradeOf(_diamonds, 20, 40), Item::ItemType::DiamondCard);
-    if (_coins > 0) AddCard("Coins", _coins, GradeOf(_coins, 3000, 10000), Item::ItemType::CoinCard);
+    // Each money card steps the order before it takes it, so the first of them stands two above the last drop.
+    if (_diamonds > 0) {
+        AddCard("Diamonds", _diamonds, GradeOf(_diamonds, 20, 40), Item::ItemType::DiamondCard, ++sortOrder);
+    }
+    if (_coins > 0) AddCard("Coins", _coins, GradeOf(_coins, 3000, 10000), Item::ItemType::CoinCard, ++sortOrder);
 }
 
-void ChestController::AddDropCard(const std::shared_ptr<Item>& drop, int32_t count) {
-    const Ref<LootCard> card = AddCard(drop->itemName, count, drop->grade, drop->type);
+void ChestController::AddDropCard(const std::shared_ptr<Item>& drop, int32_t count, int32_t sortOrder) {
+    const Ref<LootCard> card = AddCard(drop->itemName, count, drop->grade, drop->type, sortOrder);
     card->SetItemIcon(drop->CardIcon());
     if (drop->type != Item::ItemType::WeaponCard) return;
     if (const auto weapon = Game::Cards::UnlockManager::Instance()->GetWeaponItemFromCard(*drop)) {
@@ -159,12 +163,12 @@ void ChestController::AddDropCard(const std::shared_ptr<Item>& drop, int32_t cou
 }
 
 Ref<LootCard> ChestController::AddCard(const std::string& itemName, int32_t count, Item::ItemGrade grade,
-                                       Item::ItemType type) {
+                                       Item::ItemType type, int32_t sortOrder) {
     const int32_t place = Count(_cardStack);
     const Ref<SceneNode> node = Instantiate(cardPrefab, cardArea);
     const Ref<LootCard> card = _cardStack.emplace_back(node->Get<LootCard>());
     card->Show(itemName, count, grade, type);
-    card->SetCanvasSortOrder(FirstSortOrder + place);
+    card->SetCanvasSortOrder(sortOrder);
     card->ArmoryWanted.Subscribe(this, &ChestController::TryToShowArmory);
 
     node->SetLocalScale(Vec3::One * SmallestScale);

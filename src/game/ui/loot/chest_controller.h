@@ -44,8 +44,9 @@ private:
     void PlayChestOpeningFX();
 
     void CreateAndAnimateCards();
-    void AddDropCard(const std::shared_ptr<Item>& drop, int32_t count);
-    Ref<LootCard> AddCard(const std::string& itemName, int32_t count, Item::ItemGrade grade, Item::ItemType type);
+    void AddDropCard(const std::shared_ptr<Item>& drop, int32_t count, int32_t sortOrder);
+    Ref<LootCard> AddCard(const std::string& itemName, int32_t count, Item::ItemGrade grade, Item::ItemType type,
+                          int32_t sortOrder);
     void Deal(Ref<LootCard> card);
     Routine PlayCardEffects(Ref<LootCard> card);
 

@@ -73,12 +73,14 @@ void LeaderboardUI::OnCreate() {
     if (_global) _global->onChanged.Subscribe(this, &LeaderboardUI::OnSwitchToGlobal);
     if (_country) _country->onChanged.Subscribe(this, &LeaderboardUI::OnSwitchToCountry);
     if (_friends) _friends->onChanged.Subscribe(this, &LeaderboardUI::OnSwitchToFriends);
+    if (ScrollEventTrigger) ScrollEventTrigger->onDrag.Subscribe(this, &LeaderboardUI::OnListDragged);
 }
 
 void LeaderboardUI::OnDestroy() {
     for (const auto& toggle : {_global, _country, _friends}) {
         if (toggle) toggle->onChanged.Unsubscribe(this);
     }
+    if (ScrollEventTrigger) ScrollEventTrigger->onDrag.Unsubscribe(this);
 }
 
 void LeaderboardUI::OnEnable() {
@@ -99,11 +101,8 @@ void LeaderboardUI::OnDisable() {
     RunTimeDataManager::RTDInstance().leaderboardUIEnable = true;
 }
 
-void LeaderboardUI::OnFrame() {
-    if (!ScrollEventTrigger || !ScrollEventTrigger->content) return;
-    const Vec2 scrolledTo = ScrollEventTrigger->content->AnchoredPosition();
-    if (scrolledTo != std::exchange(_scrolledTo, scrolledTo) && leaderBoardAccordion && leaderBoardAccordion->IsOpen())
-        leaderBoardAccordion->SetAccordionOff();
+void LeaderboardUI::OnListDragged() {
+    if (leaderBoardAccordion) leaderBoardAccordion->SetAccordionOff();
 }
 
 void LeaderboardUI::ClearRows() {

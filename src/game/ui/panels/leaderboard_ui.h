@@ -40,8 +40,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    /// Moving the list closes the open detail row.
-    void OnFrame() override;
+    /// Dragging the list closes the open detail row.
+    void OnListDragged();
 
     void SwitchTo(LeaderBoardType type, const char* screenView);
     void ClearRows();
@@ -66,7 +66,6 @@ private:
     std::vector<Ref<AnalyticToggle>> allToggles;
     Ref<SceneNode> loadingSprite;
     Ref<ScrollView> ScrollEventTrigger;
-    Vec2 _scrolledTo;
     Ref<LeaderBoardDetailer> leaderBoardAccordion;
     Ref<SceneNode> _invitation;
     LeaderBoardType _currentType = LeaderBoardType::Null;

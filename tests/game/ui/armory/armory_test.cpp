@@ -68,12 +68,13 @@ TEST_F(ArmoryTest, TheMenuCallsANewGunReadyOnlyOnceItsUnlockIsPaidAndUntilItIsSe
     GiveCards(*gun, 2);
     EXPECT_FALSE(calledReady());
 
-    // The unlock spends its cards as the tab lists the gun; the two left count towards the next level.
+    // The unlock spends its cards as the tab lists the gun; until it is bought, the two left are counted against the
+    // unlock's cost.
     GiveCards(*gun, gun->cardCosts.at(0));
     EXPECT_TRUE(calledReady());
     OpenArmoryAt(gun);
     EXPECT_EQ(Label("EquipButton"), "NOT OWNED");
-    EXPECT_EQ(Label("CardCount"), fmt::format("2 / {}", gun->cardCosts.at(1)));
+    EXPECT_EQ(Label("CardCount"), fmt::format("2 / {}", gun->cardCosts.at(0)));
     EXPECT_FALSE(calledReady());
 }
 
@@ -127,6 +128,7 @@ TEST_F(ArmoryTest, TwoUpgradesTakeTheirCardsAndCoinsAndThenTheOfferGoes) {
     EXPECT_EQ(UIDataMediator::Wallet().coins, 0);
     EXPECT_EQ(Rules().GetWeaponCardCount(*gun), 0);
     EXPECT_FALSE(Widget("BuyButton")->IsActive());
+    EXPECT_EQ(Label("CardCount"), fmt::format("0 / {}", gun->cardCosts.at(0)));
 }
 
 TEST_F(ArmoryTest, BuyingASecondaryWeaponDoesNotEquipIt) {

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "game/economy/items/item_helper.h"
 #include "game/ui/armory/menu_test.h"
 #include "game/ui/framework/popup_manager.h"
@@ -24,6 +25,9 @@ protected:
         }
         return {};
     }
+    static int32_t SortOrderOf(std::string_view name) {
+        return CardNamed(name)->Node()->FindDescendant("Front")->Get<Canvas>()->sortOrder.value_or(0);
+    }
 };
 
 TEST_F(RewardStackTest, EqualDropsShareACardAndTheRowIsDealtCoinsFirst) {
@@ -40,6 +44,10 @@ TEST_F(RewardStackTest, EqualDropsShareACardAndTheRowIsDealtCoinsFirst) {
     EXPECT_EQ(first->count, 1);
     EXPECT_EQ(CardNamed("Coins")->Rarity, Grade::Tier1);
     EXPECT_EQ(CardNamed("Diamonds")->Rarity, Grade::Tier2);
+    // The drops count up from 1001; the diamonds skip one order, and the coins take the next.
+    const std::vector<std::pair<std::string, int32_t>> stacked{
+        {first->itemName, 1001}, {second->itemName, 1002}, {"Diamonds", 1004}, {"Coins", 1005}};
+    for (const auto& [name, order] : stacked) EXPECT_EQ(SortOrderOf(name), order) << name;
 
     // The top of the pile goes to the left end of the row.
     for (int32_t tap = 0; tap < 4; ++tap) table->ShowNextCard();
@@ -64,6 +72,8 @@ TEST_F(RewardStackTest, DiamondsAndCoinsTakeTheGradeOfTheirAmount) {
         Wait(0.6);
         EXPECT_EQ(CardNamed("Diamonds")->Rarity, grade) << diamonds;
         EXPECT_EQ(CardNamed("Coins")->Rarity, grade) << coins;
+        EXPECT_EQ(SortOrderOf("Diamonds"), 1002);
+        EXPECT_EQ(SortOrderOf("Coins"), 1003);
         MainScreen::Popups::PopupManager::Instance()->ClosePopup();
         Wait(0.2);
     }
