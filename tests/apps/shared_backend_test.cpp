@@ -52,7 +52,15 @@ void MakeSelfSignedCertificate(const fs::path& certificateFile, const fs::path& 
 /// A backend such as ashfall-server runs, which several games on their own folders reach by its address.
 class SharedBackendTest : public testing::Test {
 protected:
-    SharedBackendTest() : backend(Options()) {}
+    SharedBackendTest() : backend(Options()) {
+        // The games' realtime links go to this backend, never to whatever else listens on the configured port.
+        setenv("ASHFALL_REALTIME_TCP_PORT", std::to_string(backend.TcpPort()).c_str(), 1);
+        setenv("ASHFALL_REALTIME_UDP_PORT", std::to_string(backend.UdpPort()).c_str(), 1);
+    }
+    ~SharedBackendTest() override {
+        unsetenv("ASHFALL_REALTIME_TCP_PORT");
+        unsetenv("ASHFALL_REALTIME_UDP_PORT");
+    }
 
     server::BackendOptions Options() const {
         const Value configuration = ReadYamlFile(ShippedContentFolder() / "config.yaml");

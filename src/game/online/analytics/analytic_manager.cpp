@@ -1,6 +1,7 @@
 #include "game/online/analytics/analytic_manager.h"
 
 #include "engine/base/text.h"
+#include "engine/scene/application.h"
 #include "game/core/game_manager.h"
 #include "game/online/http/http_utils.h"
 #include "game/online/realtime/kyr_event.h"
@@ -129,6 +130,9 @@ void AnalyticManager::InitKyrEvent() {
     const Ref<KyrEvent::KyrEvent> link = KyrEvent::KyrEvent::Instance();
     link->SetConnectionSetting(host, endpoints.realtimeTcpPort, host, endpoints.realtimeUdpPort, HttpUtils::GetToken());
     link->InitializeTcp();
+    // On a stepped clock the run must not hang on how fast a thread connects: an event logged before the link is up
+    // is dropped with an error, so the same script would pass or fail by the machine's load.
+    if (Application::Options().stepped) link->AwaitTcpAttempt();
     link->InitializeUdp();
 }
 

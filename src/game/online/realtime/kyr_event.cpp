@@ -88,6 +88,10 @@ bool KyrEvent::InitializeUdp() {
     return true;
 }
 
+void KyrEvent::AwaitTcpAttempt() const {
+    if (TcpManager) TcpManager->AwaitAttempt();
+}
+
 void KyrEvent::LogEvent(const std::string& name, const Parameters& parameter) {
     // A failed link drops events quietly; one that is still coming up fails the send, and that is logged below.
     if (!TcpManager || TcpManager->IsTcpError()) return;

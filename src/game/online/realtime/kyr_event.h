@@ -68,6 +68,8 @@ public:
     /// Null is ignored, and so is a listener that is there already.
     void AddCallback(std::shared_ptr<Callbacks::IKyrEventCallback> target);
     bool IsTcpConnect() const { return TcpManager && !TcpManager->IsTcpError(); }
+    /// Holds the caller until the connect under way has succeeded or failed.
+    void AwaitTcpAttempt() const;
     void CloseThreads();
 
     /// The identity written into every frame.

@@ -36,6 +36,12 @@ void TcpManager::ConnectToTcpServer() {
     });
 }
 
+void TcpManager::AwaitAttempt() const {
+    const auto limit = std::chrono::steady_clock::now() + milliseconds(TcpConnectionTimeOutMs);
+    while (threadAlive && !isConnect && !isTcpError && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(milliseconds(1));
+}
+
 void TcpManager::TcpConnectionLoop() {
     if (tcpConnectionCount > TcpConnectionTryCount)
         return TcpErrorCallback({false, tcpConnectionCount, "KyrEvent link reached trial limit.", ""});

@@ -39,6 +39,8 @@ public:
 
     bool IsTcpError() const { return isTcpError; }
     bool IsConnect() const { return isConnect; }
+    /// Waits, at most for one attempt's time, until the attempt under way has connected or failed.
+    void AwaitAttempt() const;
 
 private:
     void TcpConnectionLoop();
