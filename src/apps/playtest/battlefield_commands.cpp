@@ -25,6 +25,10 @@ void ExpectWay(const SpawnPoint& start, const Region& region) {
 }  // namespace
 
 PLAY_COMMAND("expect battlefield") {
+    // Every way is planned in this one frame, far beyond what a battle lets its soldiers plan in one; a failure ends
+    // the play, so the battle's budget is given back only after a success.
+    const int32_t budget = Navigation::PathfindingIterationsPerFrame();
+    Navigation::SetPathfindingIterationsPerFrame(std::numeric_limits<int32_t>::max());
     for (const auto& start : Scenes::FindAll<EnemySpawnPoint>()) {
         for (const auto& region : Scenes::FindAll<Enemy::Nav_AI::NavRegion>()) {
             if (region->IsIn(start->RegionGroup())) ExpectWay(*start, *region);
@@ -33,4 +37,5 @@ PLAY_COMMAND("expect battlefield") {
     for (const auto& start : Scenes::FindAll<AllySpawnPoint>()) {
         for (const auto& region : Scenes::FindAll<NavAllyRegion>()) ExpectWay(*start, *region);
     }
+    Navigation::SetPathfindingIterationsPerFrame(budget);
 }

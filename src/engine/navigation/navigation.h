@@ -19,4 +19,9 @@ namespace Navigation {
 /// Invalid when either end is far from the mesh.
 NavigationPath FindPath(Vec3 from, Vec3 to);
 std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
+
+/// How many steps of search the paths planned in one frame may take together, agents' paths included; unlimited
+/// until set. A search that finds the budget spent ends where it got to, as a partial path.
+void SetPathfindingIterationsPerFrame(int32_t iterations);
+int32_t PathfindingIterationsPerFrame();
 }  // namespace Navigation

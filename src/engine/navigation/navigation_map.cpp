@@ -32,8 +32,18 @@ std::optional<NavigationMap::Route> NavigationMap::FindRoute(const Spot& start, 
     if (!end) return {};
     Route route{std::vector<dtPolyRef>(LongestRoute), end->point};
     int count = 0;
-    query.findPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &everywhere, route.polygons.data(),
-                   &count, LongestRoute);
+    // In slices, so that the frame's budget can end a search where it got to.
+    PathfindingBudget& budget = *PathfindingBudget::Current;
+    query.initSlicedFindPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &everywhere);
+    int iterations = 0;
+    const dtStatus searched = query.updateSlicedFindPath(std::max(budget.Left(), 1), &iterations);
+    budget.Spend(iterations);
+    if (dtStatusInProgress(searched)) {
+        // Through the goal when the search has reached it, else to the polygon that came nearest.
+        query.finalizeSlicedFindPathPartial(&end->polygon, 1, route.polygons.data(), &count, LongestRoute);
+    } else {
+        query.finalizeSlicedFindPath(route.polygons.data(), &count, LongestRoute);
+    }
     if (count == 0) return {};
     route.polygons.resize(count);
     route.isPartial = route.polygons.back() != end->polygon;

@@ -2,8 +2,23 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include <limits>
+
+#include "engine/base/per_run.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_baker.h"
+
+/// What the searches of the running frame may still spend.
+struct PathfindingBudget {
+    static PerRun<PathfindingBudget> Current;
+
+    int32_t Left();
+    void Spend(int32_t iterations) { spent += iterations; }
+
+    int32_t perFrame = std::numeric_limits<int32_t>::max();
+    int32_t spent = 0;
+    int64_t spentInFrame = -1;
+};
 
 /// Answers questions about one baked mesh.
 class NavigationMap {
@@ -34,6 +49,7 @@ public:
 
 private:
     BakedNavigation baked;
-    dtNavMeshQuery query;
+    /// A search in slices changes it.
+    mutable dtNavMeshQuery query;
     dtQueryFilter everywhere;
 };

@@ -23,6 +23,14 @@ std::shared_ptr<SceneLoad> Load(int32_t buildIndex, LoadOptions options) {
     return Load(listed ? order[buildIndex].AsText() : fmt::format("number {}", buildIndex), options);
 }
 
+int32_t BuildIndex(std::string_view name) {
+    const auto& order = ApplicationSetting("scenes").Items();
+    for (int32_t index = 0; index < Count(order); ++index) {
+        if (order[index].AsText() == name) return index;
+    }
+    return -1;
+}
+
 void Unload(std::string_view name) { World::Instance().RequestUnload(name); }
 
 bool Exists(std::string_view name) { return !ScenePath(name).empty(); }

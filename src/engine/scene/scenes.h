@@ -40,6 +40,8 @@ struct LoadOptions {
 std::shared_ptr<SceneLoad> Load(std::string_view name, LoadOptions options = {});
 /// By its place in the `scenes` list of content/application.yaml.
 std::shared_ptr<SceneLoad> Load(int32_t buildIndex, LoadOptions options = {});
+/// The scene's place in that list; -1 for a scene that it does not name.
+int32_t BuildIndex(std::string_view name);
 /// An additive or held scene goes in the next frame; the active one stays until another takes its place.
 void Unload(std::string_view name);
 

@@ -90,3 +90,21 @@ TEST_F(NavigationTest, OnlyAnEnabledAgentSnapsAndMoves) {
     Wait(0.5);
     EXPECT_LT(Distance(agent->Node()->Position(), halted), 0.01);
 }
+
+TEST_F(NavigationTest, TheSearchesOfAFrameShareItsBudgetAndTheNextFrameHasItAfresh) {
+    LoadScene(Farm);
+    const Vec3 from = OnGround(0, -20), to = OnGround(0, 2);
+    const auto status = [&] { return Navigation::FindPath(from, to).status; };
+    EXPECT_EQ(Navigation::PathfindingIterationsPerFrame(), std::numeric_limits<int32_t>::max());
+    int32_t enough = 1;
+    for (; enough < 1000; ++enough) {
+        Navigation::SetPathfindingIterationsPerFrame(enough);
+        Step();
+        if (status() == NavigationPath::Status::Complete) break;
+    }
+    ASSERT_GT(enough, 1);
+    ASSERT_LT(enough, 1000);
+    EXPECT_EQ(status(), NavigationPath::Status::Partial);
+    Step();
+    EXPECT_EQ(status(), NavigationPath::Status::Complete);
+}

@@ -114,6 +114,21 @@ TEST_F(VehiclesTest, ATruckLetsTheLivingOffInTurnAndDrivesHome) {
     EXPECT_GT(truck->Node()->Position().x, 25);
 }
 
+TEST_F(VehiclesTest, OneKilledOnATruckBedFallsOffAndSinksAsOnTheGround) {
+    LoadField("- {use: vehicles/TruckRun, with: {in: [[-30, 55], [0, 55]], out: [[0, 55], [30, 55]]}}");
+    const auto truck = Spawner().SpawnCarrierTruck("Truck", Node("In")->Child(0), {Rifleman, Rifleman});
+    const Ref<SceneNode> body = SoldiersOn(truck).at(0)->Node();
+    Wait(0.5);
+    ASSERT_GT(body->Position().y, 1);
+    Kill(body);
+    Wait(1);
+    EXPECT_NEAR(body->Position().y, 0, 0.01f);
+    EXPECT_GT(Distance(body->Position(), truck->Node()->Position()), 5);
+    Wait(4.5);
+    EXPECT_TRUE(body->IsActive());
+    EXPECT_LT(body->Position().y, -1);
+}
+
 TEST_F(VehiclesTest, ATankShellsTheAlliesThenThePlayerAndDrivesAgainInItsNextLife) {
     LoadField("- {use: vehicles/TankRun, with: {points: [[0, 80], [0, 60]]}}", 2);
     const auto tank = Spawner().SpawnTank("Tank", Node("At0"));

@@ -11,27 +11,13 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "server/database.h"
+#include "support/analytics_log.h"
 #include "support/game_test.h"
 
 namespace {
 
 using Analytics::AnalyticManager;
 using Managers::EventManager;
-
-/// The records of one of the bounded logs of analytics, in order; members read back sorted by name.
-std::vector<Value> Sink(const std::string& name) {
-    std::vector<Value> records;
-    std::ifstream file(platform::DataFolder::Logs() / (name + ".jsonl"));
-    for (std::string line; std::getline(file, line);) records.push_back(ReadJson(line));
-    return records;
-}
-
-std::vector<Value> Named(const std::string& sink, std::string_view key, std::string_view name) {
-    std::vector<Value> found;
-    for (const Value& record : Sink(sink))
-        if (record[key].AsText() == name) found.push_back(record);
-    return found;
-}
 
 std::string Compact(const Value& value) { return WriteJson(value); }
 
@@ -71,27 +57,28 @@ TEST_F(AnalyticsFanOut, ABattlesEventsReachTheThreeSinksWithTheirParameters) {
     hub->InvokePowerUpUseEvent("MedicKit");
     hub->InvokePowerUpUseEvent("BombShower");
 
-    const std::vector<Value> kills = Named("analytics", "event", "enemy_kill_30");
+    const std::vector<Value> kills = AnalyticsNamed("analytics", "event", "enemy_kill_30");
     ASSERT_EQ(kills.size(), 1u);
     EXPECT_EQ(
         Compact(kills[0]["parameters"]),
         R"({"enemy_type_flamethrower":0,"enemy_type_grenadier":0,"enemy_type_rifleman":4,"enemy_type_rocketeer":0,)"
         R"("enemy_type_sniper":0,"enemy_type_tank":1,"enemy_type_truck":0,"enemy_type_watercarrier":0})");
-    const std::vector<Value> attributed = Named("attribution", "token", Token("enemy_kill_30"));
+    const std::vector<Value> attributed = AnalyticsNamed("attribution", "token", Token("enemy_kill_30"));
     ASSERT_EQ(attributed.size(), 1u);
     EXPECT_EQ(attributed[0]["callback"]["enemy_type_rifleman"].AsText(), "4");
     EXPECT_EQ(attributed[0]["partner"]["user_id"].AsText(), userId);
 
-    const std::vector<Value> ends = Named("analytics", "event", "level_end");
+    const std::vector<Value> ends = AnalyticsNamed("analytics", "event", "level_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(Compact(ends[0]["parameters"]), R"({"level_name":"MBeachLanding","success":"1"})");
-    EXPECT_EQ(Compact(Named("analytics", "event", "mission_exit_finished_success").at(0)["parameters"]),
+    EXPECT_EQ(Compact(AnalyticsNamed("analytics", "event", "mission_exit_finished_success").at(0)["parameters"]),
               R"({"elapsed_time":74,"mission_code":"MBeachLanding"})");
 
     // Only three power-ups reach the attribution service, and only one of them with the user.
-    EXPECT_EQ(Named("analytics", "event", "power_up_use_MedicKit").size(), 1u);
-    EXPECT_TRUE(Named("attribution", "token", Token("power_up_use_BombShower")).at(0)["partner"].Members().empty());
-    EXPECT_TRUE(Named("attribution", "token", "").empty());
+    EXPECT_EQ(AnalyticsNamed("analytics", "event", "power_up_use_MedicKit").size(), 1u);
+    EXPECT_TRUE(
+        AnalyticsNamed("attribution", "token", Token("power_up_use_BombShower")).at(0)["partner"].Members().empty());
+    EXPECT_TRUE(AnalyticsNamed("attribution", "token", "").empty());
 
     const std::vector<std::string> reports = RealtimeReports(4);
     ASSERT_EQ(reports.size(), 4u);
@@ -141,25 +128,27 @@ TEST_F(AnalyticsMenu, MenuEventsGoToProductAnalyticsAlone) {
     manager->HandleArmoryDirectionsEvent("armory_sniper_powerups");
     On<AnalyticButton>("Play")->OnPointerClick({});
 
-    EXPECT_EQ(Compact(Named("analytics", "event", "screen_view").at(0)["parameters"]),
+    EXPECT_EQ(Compact(AnalyticsNamed("analytics", "event", "screen_view").at(0)["parameters"]),
               R"({"screen_class":"Test","screen_name":"armory","screen_tab":""})");
-    const std::vector<Value> directions = Named("analytics", "event", "ArmoryDirection");
+    const std::vector<Value> directions = AnalyticsNamed("analytics", "event", "ArmoryDirection");
     ASSERT_EQ(directions.size(), 2u);
     EXPECT_EQ(Compact(directions[0]["parameters"]), R"({"armory_sniper":"armory_sniper_powerups"})");
     EXPECT_EQ(Compact(directions[1]["parameters"]), R"({"armory_powerups":"armory_sniper_powerups"})");
-    EXPECT_EQ(Compact(Named("analytics", "event", "button_click").at(0)["parameters"]), R"({"button_name":"Play"})");
-    EXPECT_EQ(Sink("attribution").size(), 1u);  // the button's
+    EXPECT_EQ(Compact(AnalyticsNamed("analytics", "event", "button_click").at(0)["parameters"]),
+              R"({"button_name":"Play"})");
+    EXPECT_EQ(AnalyticsSink("attribution").size(), 1u);  // the button's
 }
 
 TEST_F(AnalyticsMenu, ALinkThatNeverCameUpLosesOnlyTheRealtimeEvents) {
     manager->HandleEnergyEarn({.amount = 2});
-    EXPECT_EQ(Named("analytics", "event", "energy_earn").size(), 1u);
-    EXPECT_TRUE(Sink("attribution").empty()) << "no user is signed in";
+    EXPECT_EQ(AnalyticsNamed("analytics", "event", "energy_earn").size(), 1u);
+    EXPECT_TRUE(AnalyticsSink("attribution").empty()) << "no user is signed in";
 
     platform::Preferences::SetString("UserId", "1001");
     manager->HandleEnergyEarn({.amount = 2});
-    EXPECT_EQ(Named("analytics", "event", "energy_earn").size(), 2u);
-    const std::vector<Value> attributed = Named("attribution", "token", manager->attributionTokens.at("energy_earn"));
+    EXPECT_EQ(AnalyticsNamed("analytics", "event", "energy_earn").size(), 2u);
+    const std::vector<Value> attributed =
+        AnalyticsNamed("attribution", "token", manager->attributionTokens.at("energy_earn"));
     ASSERT_EQ(attributed.size(), 1u);
     EXPECT_EQ(Compact(attributed[0]["callback"]), R"({"amount":"2"})");
     EXPECT_EQ(Compact(attributed[0]["partner"]), R"({"user_id":"1001"})");

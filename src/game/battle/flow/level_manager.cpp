@@ -1,6 +1,7 @@
 #include "game/battle/flow/level_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/navigation/navigation.h"
 #include "game/battle/player/player_manager_singleton.h"
 #include "game/battle/units/difficulty/effort_manager.h"
 #include "game/battle/units/regions/nav_ally_region.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float FirstRegionCheckSeconds = 20;
 constexpr float RegionCheckSeconds = 1.5f;
 constexpr float BattleNoiseFadeSeconds = 5;
+/// Enough for a wave of soldiers who all plan their way in the same frame.
+constexpr int32_t PathfindingIterationsPerFrame = 5000;
 
 }  // namespace
 
@@ -67,6 +70,7 @@ void LevelManager::OnCreate() {
     if (IsCopy()) return;
     SetInstance(this);
     StartRegionChecks();
+    Navigation::SetPathfindingIterationsPerFrame(PathfindingIterationsPerFrame);
     inLastStand = startInLastStand;
     SetAssaultWave();
     ResetSpawnPositionsAvailabilities();

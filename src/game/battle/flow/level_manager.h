@@ -69,6 +69,7 @@ public:
     void ExecuteAssaultWave(AssaultWave& assaultWave);
     /// Runs a wave from outside the schedule; it must not be cooling.
     void SummonAssaultWave(AssaultWave assaultWave) { ExecuteAssaultWave(assaultWave); }
+    bool IsAssultWavePaused() const { return isAssultWavePaused; }
     void PauseAssultWave() { isAssultWavePaused = true; }
     void ContinueAssultWave() { isAssultWavePaused = false; }
     void OnAllEnemyDiedInWave() { assaultWavesInGame.CancelCoolDown(); }

@@ -30,6 +30,7 @@ DEFINE_TYPE(EnemyDamageable) {
     FIELD(onHitColor);
     FIELD(onDeathColor);
     FIELD(OnDeath);
+    FIELD(lastColliderHit).RunTime();
 }
 
 void EnemyDamageable::CountOne(std::initializer_list<std::string_view> keys) {
@@ -81,10 +82,10 @@ void EnemyDamageable::CheckDeath(DamageSource source, DamageType type) {
     Death(source, type);
 }
 
-void EnemyDamageable::ShowPlayerKill(DamageType type) {
+void EnemyDamageable::ShowPlayerKill() {
     CheckOutlineFlash(onDeathColor);
     if (!HasZones()) return;
-    const XpType earned = type == DamageType::HeadShot ? XpType::HeadShot : XpType::EnemyKilled;
+    const XpType earned = lastColliderHit == DamageAreaColliders.front() ? XpType::HeadShot : XpType::EnemyKilled;
     CreateFloatingText(fmt::format("+{}", XpManager::Instance()->GetXpAmount(earned)), Node());
 }
 

@@ -31,12 +31,15 @@ protected:
     /// Flinches, flashes, and takes the damage as the zone weighs it.
     void TakeHitIn(DamageType zone, float damage, DamageSource source);
     void PlayHitReaction(DamageType zone);
-    void ShowPlayerKill(DamageType type);
+    /// The XP text of a kill, by where the last aimed round struck.
+    void ShowPlayerKill();
 
     bool showHeadshotNotification = true;
     std::shared_ptr<SoundClip> headShot;
     std::shared_ptr<SoundClip> bodyShot;
     std::shared_ptr<SoundClip> legShot;
+    /// Where the last round that named its collider struck; a blast names none.
+    Ref<Collider> lastColliderHit;
 
 private:
     Routine FlashOutline(Ref<Outline> outline);

@@ -81,6 +81,7 @@ void EnemyHpController::OnPoolSpawn() {
 
 void EnemyHpController::TakeDamage(float damage, Ref<Collider> damagedCollider, DamageSource source, DamageType) {
     if (IsImmune || _isDead) return;
+    lastColliderHit = damagedCollider;
     const DamageType zone = ZoneOf(damagedCollider);
     AnnounceZone(zone);
     TakeHitIn(zone, damage, source);
@@ -110,7 +111,7 @@ void EnemyHpController::AnnounceZone(DamageType zone) {
 void EnemyHpController::Death(DamageSource source, DamageType type) {
     const bool byPlayer = source == DamageSource::Player;
     OnDeath.Raise();
-    if (byPlayer) ShowPlayerKill(type);
+    if (byPlayer) ShowPlayerKill();
 
     if (const auto soldier = Get<NavTroopController>()) {
         SoldierDied(soldier, byPlayer, type);

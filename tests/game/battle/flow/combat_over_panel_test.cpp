@@ -9,6 +9,7 @@
 #include "game/ui/loot/loot_card.h"
 #include "game/ui/loot/lootbox_controller.h"
 #include "rig_test.h"
+#include "support/analytics_log.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST_F(CombatOverPanelTest, NextStartsOnlyAnOpenLevelThatALifePaysFor) {
         ASSERT_TRUE(WaitForScene(wanted.scene)) << wanted.nextId;
         EXPECT_EQ(LivesManager::Instance()->Lives(), wanted.lives - (wanted.scene == "MainSceneNew" ? 0 : 1));
     }
+}
+
+TEST_F(CombatOverPanelTest, AWinPostsItsScoreWithTheScenesPlaceInTheBuild) {
+    const auto progress = LevelProgressManager::Instance();
+    progress->CurrentLevelID = progress->IndexToID(2);
+    LoadScene("- {use: battle/Rig}\n- {name: Field, position: [0, -0.5, 50], BoxCollider: {size: [100, 1, 100]}}",
+              "MVillageSquare");
+    Director().OnAllGoalsCompleted();
+    Wait(3.1);
+    const std::vector<Value> scores = AnalyticsNamed("analytics", "event", "post_score");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0]["parameters"]["level"].AsInt(), Scenes::BuildIndex("MVillageSquare"));
+    EXPECT_EQ(Scenes::BuildIndex("MVillageSquare"), 7);
+    EXPECT_EQ(Scenes::BuildIndex("Nowhere"), -1);
 }
 
 TEST(YouDiedUITest, TheAdMostlyLendsTheCommonestPowerUp) {

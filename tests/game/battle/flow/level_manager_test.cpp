@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "game/battle/flow/goals/pass_limit_manager.h"
 #include "game/battle/flow/hud/info_box_item.h"
 #include "game/battle/units/difficulty/static_difficulty_manager.h"
@@ -22,6 +23,7 @@ TEST_F(LevelManagerTest, WavesCoolOneAtATimeAndThoseThatNobodyServesOnlyDelay) {
                 Battlefield);
     const auto spawned = [] { return Scenes::FindAll<Enemy::Nav_AI::NavTroopController>().size(); };
     EXPECT_EQ(spawned(), 3u);
+    EXPECT_EQ(Navigation::PathfindingIterationsPerFrame(), 5000);
     Director().PauseAssultWave();
     Wait(2);
     Director().ContinueAssultWave();

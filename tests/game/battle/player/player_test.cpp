@@ -128,9 +128,9 @@ TEST_F(PlayerTest, TheDeadLeaveEveryListAndAreCreditedByTheHitThatKilledThem) {
     health->TakeDamage(health->MaxHP(), DamageSource::Player, DamageType::None);
     Step();
     const auto xp = Managers::XpManager::Instance();
-    const std::string plain = fmt::format("+{}", xp->GetXpAmount(Managers::XpPair::XpType::EnemyKilled));
-    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Text>(), [&](Ref<Text> label) { return label->text == plain; }))
-        << "a blast that kills earns no head-shot XP";
+    const std::string headShot = fmt::format("+{}", xp->GetXpAmount(Managers::XpPair::XpType::HeadShot));
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Text>(), [&](Ref<Text> label) { return label->text == headShot; }))
+        << "the XP text goes by where the last aimed round struck, not by the blast that killed";
 }
 
 TEST_F(PlayerTest, AScopedKillFromAfarRidesWithTheBulletAndComesBack) {

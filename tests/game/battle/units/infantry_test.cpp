@@ -1,7 +1,9 @@
 #include "battlefield_test.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/text.h"
 #include "game/battle/flow/goals/pass_limit_manager.h"
+#include "game/battle/flow/hud/indicators/floating_text.h"
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/battle/units/infantry/troop_animation_module.h"
 #include "game/battle/units/infantry/troop_grenade.h"
@@ -9,6 +11,7 @@
 #include "game/battle/units/regions/parachute_area.h"
 #include "game/core/behaviours/disable_after_delay.h"
 #include "game/core/pools/object_pooler.h"
+#include "game/progression/ranks/xp_manager.h"
 
 using namespace Enemy::Nav_AI;
 using Infantry = BattlefieldTest;
@@ -239,5 +242,34 @@ TEST_F(Infantry, AnOrderIsDrawnByWeightAndAnOrderWithoutWeightIsNeverGiven) {
             EXPECT_NE(soldier->CurrentCommand(), TroopCommands::Waiting);
             EXPECT_LT(soldier->Node()->Position().z, 54);
         }
+    }
+}
+
+TEST_F(Infantry, AKillsXpTextGoesByWhereTheLastAimedRoundStruck) {
+    using Managers::XpManager;
+    using XpType = Managers::XpPair::XpType;
+    struct Case {
+        size_t aimedAt;
+        bool killedByBlast;
+        XpType shown;
+    };
+    constexpr size_t Head = 0, Body = 1;
+    StartBattle("");
+    ASSERT_NE(XpManager::Instance()->GetXpAmount(XpType::HeadShot),
+              XpManager::Instance()->GetXpAmount(XpType::EnemyKilled));
+    for (const Case kill : {Case{Head, true, XpType::HeadShot}, Case{Body, true, XpType::EnemyKilled},
+                            Case{Head, false, XpType::EnemyKilled}}) {
+        SCOPED_TRACE(kill.aimedAt * 2 + kill.killedByBlast);
+        ASSERT_TRUE(WaitUntil([] { return !Scenes::Find<FloatingText>(); }, 10));
+        const auto health = Send(TroopTypes::Rifleman)->Get<EnemyHpController>();
+        health->TakeDamage(1, health->DamageAreaColliders.at(kill.aimedAt), DamageSource::Player, DamageType::None);
+        if (kill.killedByBlast) {
+            health->TakeDamage(9999, DamageSource::Player, DamageType::None);
+        } else {
+            health->TakeDamage(9999, health->DamageAreaColliders.at(Body), DamageSource::Player, DamageType::None);
+        }
+        ASSERT_TRUE(health->IsDead());
+        const auto text = Scenes::Find<FloatingText>()->Node()->GetInChildren<Text>();
+        EXPECT_EQ(text->text, fmt::format("+{}", XpManager::Instance()->GetXpAmount(kill.shown)));
     }
 }

@@ -1,6 +1,7 @@
 #include "battlefield_test.h"
 #include "game/battle/flow/goals/goal_manager.h"
 #include "game/battle/player/ammunition/bombs.h"
+#include "game/battle/units/routes/route_spawn_area_changer.h"
 #include "game/battle/units/spawning/area_spawner.h"
 #include "game/battle/units/spawning/event_assault_spawner.h"
 #include "game/battle/units/spawning/sniper_manager.h"
@@ -100,4 +101,24 @@ TEST_F(Spawning, OnlyTheKillerShellKillsAndNoneGatherDuringAPause) {
     AreaSpawner::Instance()->CallKillerMortar();
     EXPECT_TRUE(WaitUntil([&] { return soldier->IsDead(); }, 8));
     EXPECT_EQ(*AreaSpawner::MortarKillCount, 1);
+}
+
+TEST_F(Spawning, AnEscortsStopCountsOnlyTheSoldiersWhoCame) {
+    StartBattle(std::string(Lines) +
+                "- {name: Stop, RouteSpawnAreaChanger: {numberOfEnemiesToSpawn: 2, spawnPoints: [Spawn/Point1]}}");
+    auto& director = *Managers::LevelManager::Instance();
+    On<RouteSpawnAreaChanger>("Stop")->OnRouteTrigger({});
+    const Ref<SceneNode> point = director.EnemySoldierSpawnPoints().at(0);
+    // No template serves this kind, so the pool gives nobody.
+    for (int32_t tried = 0; tried < 2; ++tried) {
+        EXPECT_FALSE(Managers::SpawnManager::Instance()->SpawnEnemy(point, TroopTypes::Boss));
+    }
+    EXPECT_TRUE(TakeError("Not Implemented level troop type"));
+    Step(2);
+    EXPECT_FALSE(director.IsAssultWavePaused());
+
+    Send(TroopTypes::Rifleman);
+    Send(TroopTypes::Rifleman);
+    Step(2);
+    EXPECT_TRUE(director.IsAssultWavePaused());
 }

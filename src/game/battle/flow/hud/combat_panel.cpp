@@ -157,4 +157,12 @@ void CombatPanel::DisableEverythingExcept(const std::string& name) {
     }
 }
 
+DEFINE_TYPE(InGameUI) {
+    FIELD(scoreText);
+    FIELD(highScoreText);
+    FIELD(labelTexts);
+    FIELD(gameOverPopup);
+    OPERATION(UpdateScoreUI);
+}
+
 }  // namespace UI

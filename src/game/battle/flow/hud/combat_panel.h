@@ -78,4 +78,18 @@ private:
     std::vector<Ref<HelpAgent>> _helpAgents;
 };
 
+/// The score screen of an older battle layout: a score, a high score, their labels and a game-over popup.
+class InGameUI : public Component {
+    DECLARE_TYPE(InGameUI, Component);
+
+public:
+    /// The score is not kept, so there is nothing to write.
+    void UpdateScoreUI() {}
+
+private:
+    Ref<Text> scoreText, highScoreText;
+    std::vector<Ref<Text>> labelTexts;
+    Ref<SceneNode> gameOverPopup;
+};
+
 }  // namespace UI

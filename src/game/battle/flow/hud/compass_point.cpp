@@ -27,6 +27,15 @@ void CompassPoint::EnableCompassPoint() {
 }
 
 void CompassPoint::DisableCompassPoint() {
+    if (CompassPointTransform) {
+        CompassPointTransform->SetActive(false);
+    } else {
+        SetupCompassPoint();
+    }
+    isEnabled = false;
+}
+
+void CompassPoint::HideMark() {
     if (CompassPointTransform) CompassPointTransform->SetActive(false);
     isEnabled = false;
 }

@@ -8,11 +8,14 @@ class CompassPoint : public Component {
 
 public:
     void EnableCompassPoint();
+    /// Hides the mark; a point that has none yet makes it instead, and leaves it as made.
     void DisableCompassPoint();
 
 private:
     void OnFrame() override;
-    void OnDisable() override { DisableCompassPoint(); }
+    /// A unit that leaves the field, or waits in its pool, hides its mark and makes none.
+    void OnDisable() override { HideMark(); }
+    void HideMark();
     void OnDestroy() override;
 
     void SetupCompassPoint();

@@ -1,5 +1,6 @@
 #include "game/battle/flow/hud/info_box_in_game.h"
 
+#include "engine/ui/ui_tweens.h"
 #include "game/progression/ranks/xp_manager.h"
 
 using MessageType = InfoBoxItem::MessageType;
@@ -12,6 +13,8 @@ constexpr float ScalingSeconds = 0.25f;
 constexpr float PunchSeconds = 0.2f;
 constexpr float PunchScale = 1.002f;
 constexpr float SeriesLingerSeconds = 0.5f;
+constexpr float RisingSeconds = 0.3f;
+constexpr float LeavingSeconds = 3;
 
 Tween ScaleTo(Ref<SceneNode> node, Vec3 scale) {
     return Tween::To(ScaleOf(node), scale, Time::Scale() * ScalingSeconds).Unscaled();
@@ -21,11 +24,15 @@ Tween ScaleTo(Ref<SceneNode> node, Vec3 scale) {
 
 DEFINE_TYPE(InfoBoxInGame) {
     FIELD(infoBoxTemplate).Required();
+    FIELD(up);
+    FIELD(destroyGroup);
     FIELD(center).Required();
     FIELD(strikeSeriesTimeOut);
     FIELD(headShotCount).RunTime();
     OPERATION(CreateInfoBox);
     OPERATION(ReScaleInvoke);
+    OPERATION(MoveUp);
+    OPERATION(DestroyItem);
 }
 
 void InfoBoxInGame::CreateInfoBox(const std::string& message, MessageType type, Color /*color*/,
@@ -71,3 +78,19 @@ void InfoBoxInGame::RemoveAfter(Ref<InfoBoxItem> box, float delay) {
 }
 
 void InfoBoxInGame::ReScaleInvoke() { ScaleTo(Node(), Vec3::Zero); }
+
+void InfoBoxInGame::MoveUp(Ref<InfoBoxItem> box, float delay) {
+    CallAfter(delay, [this, box] {
+        if (!box) return;
+        box->Node()->SetParent(destroyGroup);
+        Tween::To(PartOf(AnchoredPositionOf(UiRect::Of(box->Node())), &Vec2::y), UiRect::Of(up)->AnchoredPosition().y,
+                  RisingSeconds);
+        DestroyItem(box);
+    });
+}
+
+void InfoBoxInGame::DestroyItem(Ref<InfoBoxItem> box) {
+    CallAfter(LeavingSeconds, [box] {
+        if (box) box->Node()->Destroy();
+    });
+}

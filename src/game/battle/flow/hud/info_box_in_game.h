@@ -17,6 +17,10 @@ public:
                        InfoBoxPosition infoBoxPos, float delay);
     /// Shrinks all messages out of sight, for good.
     void ReScaleInvoke();
+    /// After `delay`, the box rises to the height of `up` among the leaving ones, and is gone 3 s later.
+    void MoveUp(Ref<InfoBoxItem> box, float delay);
+    /// Gone in 3 s.
+    void DestroyItem(Ref<InfoBoxItem> box);
 
 private:
     Ref<InfoBoxItem> AddBox(InfoBoxPosition position);
@@ -25,6 +29,8 @@ private:
     void RemoveAfter(Ref<InfoBoxItem> box, float delay);
 
     Template infoBoxTemplate;
+    /// The height to which a leaving box rises, and the parent of those that leave.
+    Ref<SceneNode> up, destroyGroup;
     Ref<SceneNode> center;
     /// The silence that ends a series.
     float strikeSeriesTimeOut = 5;

@@ -53,11 +53,11 @@ void PowerUpButtonManager::ListPowerUpButtons() {
     _buttonsList.clear();
     const auto& offered = Valdrake::Game::Inventory::Instance()->UsablePowerups;
     for (size_t index = 0; index < std::min(offered.size(), buttonTemplates.size()); ++index) {
-        AddButton(buttonTemplates[index], offered[index].type);
+        AddButton(buttonTemplates[index], offered[index].type, static_cast<int32_t>(index));
     }
 }
 
-void PowerUpButtonManager::AddButton(const Template& buttonTemplate, PowerupType type) {
+void PowerUpButtonManager::AddButton(const Template& buttonTemplate, PowerupType type, int32_t index) {
     const auto node = Instantiate(buttonTemplate, Node());
     node->SetName(NameOf(type));
     const auto [button, face] =
@@ -67,6 +67,7 @@ void PowerUpButtonManager::AddButton(const Template& buttonTemplate, PowerupType
     const int32_t count = GetPowerupCount(type);
     button->SetPowerupType(type);
     face->SetCount(count);
+    face->ChangeTemplate(index % 2);
     face->SetPowerupSprite(GetPowerupSprite(type));
 
     const std::string key = fmt::format("LevelStarting{}Count", NameOf(type));

@@ -55,7 +55,8 @@ private:
 
     void GetPowerupsList();
     void ListPowerUpButtons();
-    void AddButton(const Template& buttonTemplate, PowerupType type);
+    /// `index` is the button's place in the bar.
+    void AddButton(const Template& buttonTemplate, PowerupType type, int32_t index);
     std::shared_ptr<Game::Inventory::Item> ItemOf(PowerupType type) const;
     void EndButtonCooldown();
     Routine CountUsageDown();

@@ -17,11 +17,16 @@ DEFINE_TYPE(PowerupSelector) {
     FIELD(cooldownText).Required();
     FIELD(cooldownClockImage).Required();
     FIELD(count).RunTime();
+    OPERATION(ChangeTemplate);
 }
 
 void PowerupSelector::SetCount(int32_t value) {
     count = value;
     countText->SetText(std::to_string(count));
+    ChangeTemplate(0);
+}
+
+void PowerupSelector::ChangeTemplate(int32_t /*style*/) {
     countText->Node()->SetActive(count != 0);
     addButton->SetActive(count == 0);
 }

@@ -16,6 +16,8 @@ class PowerupSelector : public Component {
 public:
     /// With none left, an add sign takes the place of the count.
     void SetCount(int32_t value);
+    /// Shows the count or the add sign, as the count stands; both styles of button look the same.
+    void ChangeTemplate(int32_t style);
     void SetPowerupSprite(const std::shared_ptr<Picture>& sprite);
     void Shine();
     void StopShine();

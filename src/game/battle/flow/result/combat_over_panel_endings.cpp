@@ -68,7 +68,7 @@ void CombatOverPanel::StageClear() {
     BattleScene::CalculateXp(true);
     ListXp();
     BattleScene::ReportAccuracy();
-    PostScore(isFake ? NoLevel : LevelProgressManager::Instance()->CurrentMissionIndex());
+    PostScore(isFake ? NoLevel : Scenes::BuildIndex(Scenes::ActiveName()));
     if (!isFake) ProgressDifficultyManager::Instance()->RegisterWin();
     ShowRank();
     GradeBattle();

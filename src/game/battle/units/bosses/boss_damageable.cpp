@@ -36,6 +36,7 @@ void BossDamageable::OnCreate() {
 
 void BossDamageable::TakeDamage(float damage, Ref<Collider> damagedCollider, DamageSource source, DamageType) {
     if (IsImmune || _isDead || std::ranges::count(damageSourcesToIgnore, source) > 0) return;
+    lastColliderHit = damagedCollider;
     const DamageType zone = ZoneOf(damagedCollider);
     PlayZoneSound(zone);
     TakeHitIn(zone, damage, source);
@@ -81,7 +82,7 @@ void BossDamageable::Death(DamageSource source, DamageType type) {
     Get<TroopAnimationModule>()->Die(type);
     Get<BossTroopContoller>()->Died();
     CountOne({"CurrentBossKills", "TotalBossKills"});
-    if (source == DamageSource::Player) ShowPlayerKill(type);
+    if (source == DamageSource::Player) ShowPlayerKill();
     InvokeEvents(source);
 }
 

@@ -14,6 +14,8 @@ class ZeppelinTurret : public Component {
 
 public:
     void OnDeath();
+    /// Aims at a point, until the next frame aims at the player again.
+    void RotateTo(Vec3 point);
 
 private:
     static constexpr float ArcDegrees = 55;
@@ -40,6 +42,7 @@ private:
     float rotationSpeed = 0.5f;
     Vec3 aimForwardMargin{0, 0, 250};
 
+    Rotation _targetQuaternion;
     Vec3 _forwardNormalDirection;
     bool _lookingAtPlayer = false;
     bool _isShooting = false;
@@ -53,6 +56,8 @@ DEFINE_TYPE(ZeppelinTurret) {
     FIELD(rotationSpeed);
     FIELD(aimForwardMargin);
     OPERATION(OnDeath);
+    OPERATION(RotateTo);
+    FIELD(_targetQuaternion).RunTime();
 }
 
 void ZeppelinTurret::OnStart() {
@@ -66,10 +71,16 @@ void ZeppelinTurret::OnFrame() {
 
 void ZeppelinTurret::Rotate() {
     const Vec3 toVehicle = VehiclePosition() - Node()->Position();
+    _targetQuaternion = Rotation::Look(toVehicle);
     if (Angle(toVehicle, _forwardNormalDirection) < ArcDegrees) {
-        Node()->SetWorldRotation(RotateTowards(Node()->WorldRotation(), Rotation::Look(toVehicle), rotationSpeed));
+        Node()->SetWorldRotation(RotateTowards(Node()->WorldRotation(), _targetQuaternion, rotationSpeed));
     }
     _lookingAtPlayer = Angle(toVehicle, Node()->Forward()) < AimedDegrees;
+}
+
+void ZeppelinTurret::RotateTo(Vec3 point) {
+    const Vec3 direction = point - Node()->Position();
+    if (direction != Vec3::Zero) _targetQuaternion = Rotation::Look(direction);
 }
 
 float ZeppelinTurret::CalculateTurretWaitTime() {

@@ -14,6 +14,8 @@ Template EventSpawnManager::ChooseSoldier() const { return DrawByWeight(possible
 
 SpawnManager::Soldier EventSpawnManager::SpawnRandomEnemy(Ref<SceneNode> spawnTransform,
                                                           Ref<SceneNode> parentTransform) {
-    ++NumberOfSoldierSpawned;
-    return SpawnManager::TakeSoldier(ChooseSoldier(), spawnTransform->Position(), parentTransform);
+    const SpawnManager::Soldier soldier =
+        SpawnManager::TakeSoldier(ChooseSoldier(), spawnTransform->Position(), parentTransform);
+    if (soldier) ++NumberOfSoldierSpawned;
+    return soldier;
 }

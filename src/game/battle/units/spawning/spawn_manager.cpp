@@ -49,8 +49,10 @@ SpawnManager::Soldier SpawnManager::SpawnEnemy(Ref<SceneNode> spawnTransform, Tr
                                                Ref<SceneNode> parentTransform) {
     const auto profile = InGameResources::Instance()->spawnManagerStageSettings;
     if (!profile) throw std::runtime_error("InGameResources has no spawnManagerStageSettings");
-    ++NumberOfSoldierSpawned;
-    return TakeSoldier(profile->GetLeveledEnemyTemplateByType(troopType), spawnTransform->Position(), parentTransform);
+    const Soldier soldier =
+        TakeSoldier(profile->GetLeveledEnemyTemplateByType(troopType), spawnTransform->Position(), parentTransform);
+    if (soldier) ++NumberOfSoldierSpawned;
+    return soldier;
 }
 
 void SpawnManager::SpawnParatrooper(const std::string& spawnName, Ref<SceneNode> spawnTransform) {

@@ -45,6 +45,7 @@ public:
     void SpawnChasePlane(const std::string& spawnName, Ref<SceneNode> playerTransform, int32_t count);
     static bool IsSkyFull();
 
+    /// Soldiers that the pools gave, and paratroopers sent.
     int32_t NumberOfSoldierSpawned = 0;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/battle/units/vehicles/passengers.h"
 
+#include "engine/physics/physics.h"
 #include "game/battle/units/enemy_hp_controller.h"
 #include "game/battle/units/infantry/nav_troop_controller.h"
 #include "game/battle/units/routes/route_movement_module.h"
@@ -20,13 +21,43 @@ public:
 
 DEFINE_TYPE(Passenger) {}
 
+namespace {
+
+/// Metres a second at which a body drops from a vehicle to the ground.
+constexpr float FallSpeed = 5;
+
+/// The top of the ground under a point, past the vehicle's own colliders.
+std::optional<float> GroundUnder(Vec3 point, Ref<SceneNode> vehicle) {
+    for (const RayHit& hit : Physics::RaycastAll(point, Vec3::Down, Physics::Far, LayerMask::Of({"Default"}))) {
+        if (!hit.Node()->IsBelow(vehicle) && hit.Node() != vehicle) return hit.point.y;
+    }
+    return {};
+}
+
+}  // namespace
+
 void Passengers::Seat(Ref<Component> vehicle, Ref<SceneNode> soldier, Vec3 position, Vec3 facing) {
     soldier->SetPose(position, Rotation::Look(facing));
     soldiers.push_back(soldier);
+    soldier->Get<EnemyHpController>()->EnemyDied.Subscribe(vehicle, [this, vehicle, soldier] {
+        if (Holds(soldier)) LetFall(soldier, vehicle);
+    });
     soldier->GetOrAdd<Passenger>()->Pooled.Subscribe(vehicle, [this, vehicle, soldier] {
         Remove(soldier);
         soldier->Get<EnemyHpController>()->EnemyDied.Unsubscribe(vehicle);
     });
+}
+
+void Passengers::LetFall(Ref<SceneNode> soldier, Ref<Component> vehicle) {
+    // He stays listed, so that those behind him still leave in their turn.
+    if (soldier->IsBelow(vehicle->Node())) soldier->SetParent({});
+    const auto mover = soldier->Get<RouteMovementModule>();
+    mover->StartMovement();
+    const Vec3 body = soldier->Position();
+    if (const std::optional<float> ground = GroundUnder(body, vehicle->Node()); ground && *ground < body.y) {
+        mover->target = body.WithY(*ground);
+        mover->MoveSpeed = FallSpeed;
+    }
 }
 
 void Passengers::StopSoldiers() const {

@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/battle/units/damage_kinds.h"
 
-/// The soldiers aboard one vehicle, in seating order; one who returns to his pool is forgotten.
+/// The soldiers aboard one vehicle, in seating order; one who returns to his pool is forgotten, and one who dies falls
+/// off.
 class Passengers {
 public:
     /// The seconds after boarding at which those on a truck duck.
@@ -24,5 +25,8 @@ public:
     void Hurt(float damage, DamageSource source) const;
 
 private:
+    /// A body leaves the vehicle and drops to the ground, there to sink as any other.
+    static void LetFall(Ref<SceneNode> soldier, Ref<Component> vehicle);
+
     std::vector<Ref<SceneNode>> soldiers;
 };

@@ -69,12 +69,8 @@ Routine SoldierCarrier::LetSoldiersOff(Vec3 navPoint) {
 void SoldierCarrier::StartSoldier(Ref<SceneNode> soldier, Vec3 navPoint) {
     using namespace Enemy::Nav_AI;
     const auto troop = soldier->Get<NavTroopController>();
-    const auto mover = soldier->Get<RouteMovementModule>();
-    if (troop->IsDead()) {
-        // His mover still aims at the spot of the journey where he fell.
-        mover->target = soldier->Position();
-    } else {
-        troop->EnteringNavmesh(navPoint, RegionGroup::Default);
-    }
-    mover->StartMovement();
+    // A body was let go by the vehicle when he died.
+    if (troop->IsDead()) return;
+    troop->EnteringNavmesh(navPoint, RegionGroup::Default);
+    soldier->Get<RouteMovementModule>()->StartMovement();
 }

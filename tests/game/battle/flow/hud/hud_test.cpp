@@ -2,9 +2,11 @@
 #include "engine/ui/image.h"
 #include "game/battle/flow/hud/circular_damage_indicator_manager.h"
 #include "game/battle/flow/hud/combat_panel.h"
+#include "game/battle/flow/hud/compass_point.h"
 #include "game/battle/flow/hud/indicators/indicator.h"
 #include "game/battle/flow/hud/info_box_in_game.h"
 #include "game/battle/flow/power_up_bar/power_up_button_manager.h"
+#include "game/battle/flow/power_up_bar/powerup_selector.h"
 #include "game/battle/flow/rig_test.h"
 #include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/player_manager_singleton.h"
@@ -106,6 +108,74 @@ TEST_F(HudTest, PowerUpsShareACooldownThatAPauseStops) {
     Strike(Key::Digit2);
     EXPECT_EQ(bar->GetPowerupCount(ExplosiveAmmo), 1);
     EXPECT_EQ(Statistic("LevelStartingExplosiveAmmoCount"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, ABoxSentUpLeavesWithTheOthersAndOneDestroyedGoesIn3Seconds) {
+    StartBattle();
+    const auto messages = InfoBoxInGame::Instance();
+    const auto box = [&](std::string_view words) {
+        messages->CreateInfoBox(std::string(words), InfoBoxItem::MessageType::threealliedleft, Color::White,
+                                InfoBoxInGame::InfoBoxPosition::Top, 30);
+        return Scenes::FindAll<InfoBoxItem>().back();
+    };
+    const auto boxes = messages->Node();
+    const auto risen = box("LOSING SOS!");
+    const auto destroyed = box("LOSING GET HELP!");
+    messages->MoveUp(risen, 0.5f);
+    messages->DestroyItem(destroyed);
+    Wait(0.4);
+    EXPECT_EQ(risen->Node()->Parent(), boxes);
+    Wait(0.5);
+    EXPECT_EQ(risen->Node()->Parent(), boxes->FindChild("Leaving"));
+    EXPECT_EQ(UiRect::Of(risen->Node())->AnchoredPosition().y,
+              UiRect::Of(boxes->FindChild("Up"))->AnchoredPosition().y);
+
+    Wait(2.0);
+    EXPECT_TRUE(destroyed);
+    Wait(0.2);
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(risen);
+    Wait(0.5);
+    EXPECT_FALSE(risen);
+}
+
+TEST_F(HudTest, ACompassPointWithoutAMarkMakesOneWhenDisabledAndNoneWhenItsUnitLeaves) {
+    StartBattle("", FarOffWave,
+                "- {name: Unit, position: [0, 0, 40], CompassPoint: {}}\n"
+                "- {name: Pooled, position: [0, 0, 40], CompassPoint: {}}");
+    const auto compass = Scenes::FindNode("Compass");
+    const auto marks = [&] {
+        return std::ranges::count_if(compass->Children(),
+                                     [](Ref<SceneNode> child) { return child->Name().starts_with("GroundMark"); });
+    };
+    Scenes::FindNode("Pooled")->SetActive(false);
+    Step();
+    EXPECT_EQ(marks(), 0);
+    const auto point = On<CompassPoint>("Unit");
+    point->DisableCompassPoint();
+    ASSERT_EQ(marks(), 1);
+    point->DisableCompassPoint();
+    EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(HudTest, AButtonFaceShowsItsCountOrTheAddSignInEitherStyle) {
+    StartBattle("powerUps: [MedicKit, ExplosiveAmmo]");
+    for (const char* name : {"MedicKit", "ExplosiveAmmo"}) {
+        const auto button = Scenes::FindNode(name);
+        const auto face = button->Get<Assets::Scripts::UI::Button::PowerupSelector>();
+        for (const int32_t count : {0, 2}) {
+            face->SetCount(count);
+            button->FindDescendant("Count")->SetActive(count == 0);
+            button->FindDescendant("Add")->SetActive(count != 0);
+            face->ChangeTemplate(1);
+            EXPECT_EQ(button->FindDescendant("Count")->IsActiveSelf(), count != 0) << name;
+            EXPECT_EQ(button->FindDescendant("Add")->IsActiveSelf(), count == 0) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ DEFINE_TYPE(XpItemUI) {
     FIELD(AmmoLeft);
     FIELD(PowerUpUsed);
     FIELD(AlliedLeft);
+    OVERLOAD(ChangeTemplate);
+    OVERLOAD(ChangeTemplate, int32_t);
 }
 
 DEFINE_TYPE(MissionStatisticsItemUI) {
@@ -53,6 +55,8 @@ void XpItemUI::ChangeTemplate() {
                                                         PowerUpUsed, AlliedLeft, AmmoLeft,  AmmoLeft};
     XpTypeImage->picture = icons.at(static_cast<size_t>(XpType));
 }
+
+void XpItemUI::ChangeTemplate(int32_t /*style*/) {}
 
 void MissionStatisticsItemUI::Show(const Managers::XpPair& entry) {
     MissionStatisticsItemUICount->SetText(std::to_string(entry.Count));

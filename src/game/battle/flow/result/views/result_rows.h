@@ -14,6 +14,8 @@ public:
     void Show(const Managers::XpPair& entry);
     /// Shows the icon of the row's kind.
     void ChangeTemplate();
+    /// The rows of XP keep one style whatever the column; it changes nothing.
+    void ChangeTemplate(int32_t style);
 
 private:
     Ref<Text> XpItemCount, XpItemName, XpItemResult;
