@@ -10,4 +10,8 @@ public:
     void RateButtonClick();
     void UpdateGameButtonClick();
     void UpdateLikeButtonClick();
+
+private:
+    /// Tells the player when the address in this setting cannot be opened.
+    void Open(std::string_view setting);
 };
