@@ -57,9 +57,9 @@ TEST_F(ShopOffersTest, OnlyEveryPowerUpInOneCountIsAll) {
     EXPECT_THAT(OfferContents(*tile).PowerUpLines(), testing::ElementsAre("3x ALL Powerups"));
 
     bundle->BundleItems.pop_back();
-    const OfferContents short_(*tile);
-    EXPECT_EQ(short_.PowerUpLines().size(), bundle->BundleItems.size());
-    EXPECT_EQ(short_.PowerUpLines().front(), "3x " + bundle->BundleItems.front().InventoryItem->itemName);
+    const OfferContents oneKindShort(*tile);
+    EXPECT_EQ(oneKindShort.PowerUpLines().size(), bundle->BundleItems.size());
+    EXPECT_EQ(oneKindShort.PowerUpLines().front(), "3x " + bundle->BundleItems.front().InventoryItem->itemName);
 }
 
 }  // namespace
