@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/services/device.h"
+
 namespace platform {
 
 /// A service that a phone gets from a third party and a desktop only imitates.
@@ -32,6 +34,8 @@ struct Surroundings {
     NetworkState network = NetworkState::On;
     double answerDelaySeconds = 0;
     std::map<StandIn, Outcome> outcomes;
+    /// What the machine answers when asked what it is; a test makes it a phone to reach what only that phone offers.
+    Device::System system = Device::System::Desktop;
     /// Secrets that name the player's social account and a friend's; when empty, the configuration decides.
     std::string socialAccount, socialFriend;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/scene/event.h"
+#include "platform/services/device.h"
 
 /// A stand-in for signing in with Apple. One of each request's two callbacks runs in a later frame.
 namespace platform::AppleSignIn {
@@ -25,7 +26,8 @@ struct Error {
 using OnCredential = std::function<void(const Credential&)>;
 using OnError = std::function<void(const Error&)>;
 
-inline bool IsSupported() { return true; }
+/// Only an Apple device offers it.
+inline bool IsSupported() { return Device::RunsOn() == Device::System::Ios; }
 void SignIn(Owner owner, OnCredential done, OnError failed);
 /// Works only after an earlier SignIn on this device.
 void QuickLogin(Owner owner, OnCredential done, OnError failed);

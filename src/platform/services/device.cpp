@@ -54,6 +54,8 @@ bool HasNetworkInterface() {
 
 }  // namespace
 
+System RunsOn() { return Surroundings::Current().system; }
+
 std::string Name() { return Kernel().nodename; }
 
 std::string Model() { return fmt::format("Desktop {}", Kernel().machine); }

@@ -8,7 +8,7 @@ enum class System { Desktop, Android, Ios };
 enum class Reachability { None, Carrier, LocalNetwork };
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-inline System RunsOn() { return System::Desktop; }
+System RunsOn();
 inline bool IsMobile() { return RunsOn() != System::Desktop; }
 inline Orientation CurrentOrientation() { return Orientation::LandscapeLeft; }
 

@@ -5,6 +5,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/clock.h"
 #include "platform/services/account_secret.h"
+#include "platform/services/device.h"
 #include "platform/surroundings.h"
 
 namespace platform::GameService {
@@ -27,6 +28,8 @@ void Authenticate(Owner owner, std::function<void(bool)> done) {
 void GenerateIdentitySignature(Owner owner, std::function<void(const IdentitySignature&)> done,
                                std::function<void(const std::string&)> failed) {
     CallNextFrame(owner, [done, failed] {
+        if (Device::RunsOn() != Device::System::Ios)
+            return failed("GameCenter authentication is only available for iOS");
         if (!IsAuthenticated() || !Succeeds()) return failed("The local player is not authenticated");
         const std::string credential = CredentialOf("game service", AccountSecret()), salt = SecureRandomHex(SaltBytes);
         done({.timestamp = static_cast<uint64_t>(DateTime::UtcNow().ToUnixSeconds()),

@@ -5,7 +5,7 @@
 
 #include "engine/data/object.h"
 
-/// A stand-in for the system's own game service. Callbacks run in a later frame.
+/// A stand-in for the system's own game service, which only an Apple device has. Callbacks run in a later frame.
 namespace platform::GameService {
 /// What a backend would need to verify the local player.
 struct IdentitySignature {

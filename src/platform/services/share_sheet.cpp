@@ -10,6 +10,6 @@ void platform::ShareSheet::Open(Share share, Owner owner, std::function<void(Res
         if (outcome != Outcome::Succeed)
             return done(outcome == Outcome::Cancel ? Result::NotShared : Result::Unknown, "");
         Desktop::SetClipboard(share.text + " " + share.link);
-        done(Result::Shared, "clipboard");
+        done(Result::Shared, std::string(ClipboardTarget));
     });
 }

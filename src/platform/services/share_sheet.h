@@ -14,6 +14,9 @@ struct Share {
     std::string text, link, imageName, imageAsset;
 };
 
+/// The target of a share that went to the clipboard.
+inline constexpr std::string_view ClipboardTarget = "clipboard";
+
 /// `target` names the application that was chosen.
 void Open(Share share, Owner owner, std::function<void(Result result, const std::string& target)> done);
 }  // namespace platform::ShareSheet

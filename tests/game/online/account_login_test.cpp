@@ -134,9 +134,20 @@ TEST_F(CloudChoiceTest, KeepingThisDevicesGameReplacesTheAccountsCopy) {
     EXPECT_EQ(CloudCoins(), 999);
 }
 
-TEST_F(AccountLoginTest, EveryDeadEndReopensTheButtons) {
+TEST_F(AccountLoginTest, OffAnAppleDeviceNeitherAppleButtonNorAppleFailureShows) {
     OpenAccountScreen();
-    EXPECT_THAT(On<Text>("Status")->text, testing::EndsWith(": Quick Login Failed"));
+    EXPECT_FALSE(Scenes::FindNode("AppleButton")->IsActive());
+    EXPECT_FALSE(Scenes::FindNode("Status")->IsActive());
+    Scenes::Find<Account::AccountLogin>()->GameCenterProcess();
+    Wait(0.2);
+    EXPECT_TRUE(
+        WasLogged("Failed to authenticate with gamecenter:GameCenter authentication is only available for iOS"));
+}
+
+TEST_F(AccountLoginTest, EveryDeadEndReopensTheButtons) {
+    outside.system = platform::Device::System::Ios;
+    OpenAccountScreen();
+    EXPECT_EQ(On<Text>("Status")->text, "Quick Login Failed: Nobody has signed in on this device");
     outside.outcomes[platform::StandIn::SocialNetwork] = platform::Outcome::Cancel;
     Press("FacebookButton");
     outside.network = platform::NetworkState::Off;

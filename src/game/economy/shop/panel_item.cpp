@@ -10,6 +10,7 @@
 #include "game/economy/ads/in_game_powerup_ad_save_data.h"
 #include "game/economy/items/general_inventory.h"
 #include "game/economy/rewards/daily_reward_coin_ad.h"
+#include "game/economy/shop/offer_contents.h"
 #include "game/economy/shop/shop_data_mediator_manager.h"
 #include "game/economy/shop/shop_frontal_info_panel.h"
 #include "game/progression/event_hub/event_manager.h"
@@ -91,8 +92,7 @@ void PanelItem::StartBuyingProcess() {
     if (!Purchase()) return;
 
     if (isSingleWeapon) return CelebrateWeapon();
-    const bool opensItsOwnPopup = ItemToProcess && ItemToProcess->type == Item::ItemType::Chest;
-    if (!opensItsOwnPopup && !States::CombatState::IsCurrent()) ShowBoughtCards();
+    if (!States::CombatState::IsCurrent()) ShowBoughtCards();
 }
 
 bool PanelItem::SellsSomething() const {
@@ -121,17 +121,25 @@ void PanelItem::CelebrateWeapon() {
 }
 
 void PanelItem::ShowBoughtCards() {
+    // The cards are what the purchase granted: one kind of goods, as the offer's lists say.
     ItemList cards;
-    int32_t coins = std::max(CoinsToProcess, 0);
-    int32_t diamonds = std::max(diamondsToProcess, 0);
-    AddUnits(cards, ItemToProcess, std::max(ItemCount, 1));
-    if (HeroToProcess) cards.push_back(CardOf(*HeroToProcess));
-    if (const auto& bundle = ItemBundleToProcess) {
-        if (bundle->BundleCoins > 0) coins = bundle->BundleCoins;
-        if (bundle->BundleDiamonds > 0) diamonds = bundle->BundleDiamonds;
-        for (const auto& line : bundle->BundleItems) AddUnits(cards, line.InventoryItem, line.ItemCount);
-        for (const auto& hero : bundle->BundleHeroes) cards.push_back(CardOf(*hero));
-        for (const auto& weapon : bundle->BundleWeapons) AddUnits(cards, weapon->usedCard, 1);
+    int32_t coins = 0, diamonds = 0;
+    switch (OfferContents::GoodsOf(*this)) {
+        case OfferContents::Goods::Item: AddUnits(cards, ItemToProcess, OfferContents::UnitsOf(*this)); break;
+        case OfferContents::Goods::Bundle: {
+            const auto& bundle = *ItemBundleToProcess;
+            coins = std::max(bundle.BundleCoins, 0);
+            diamonds = std::max(bundle.BundleDiamonds, 0);
+            for (const auto& line : bundle.BundleItems) AddUnits(cards, line.InventoryItem, line.ItemCount);
+            for (const auto& hero : bundle.BundleHeroes) cards.push_back(CardOf(*hero));
+            for (const auto& weapon : bundle.BundleWeapons) AddUnits(cards, weapon->usedCard, 1);
+            break;
+        }
+        case OfferContents::Goods::Coins: coins = CoinsToProcess; break;
+        case OfferContents::Goods::Diamonds: diamonds = diamondsToProcess; break;
+        case OfferContents::Goods::Hero: cards.push_back(CardOf(*HeroToProcess)); break;
+        case OfferContents::Goods::Chest:
+        case OfferContents::Goods::Nothing: return;
     }
 
     PopupManager::Instance()->OpenShopPackPopup();

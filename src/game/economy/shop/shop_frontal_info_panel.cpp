@@ -24,7 +24,8 @@ void ShopFrontalInfoPanel::OpenInfo() {
 
 void ShopFrontalInfoPanel::InitializeInfos() {
     const OfferContents contents(*panelItem);
-    if (const auto& item = panelItem->ItemToProcess; item && item->type == ItemType::WeaponCard) {
+    const auto& item = panelItem->ItemToProcess;
+    if (contents.goods == OfferContents::Goods::Item && item->type == ItemType::WeaponCard) {
         AddLongInfo(fmt::format("Lv.{} {}", item->weaponLevel, item->weaponName));
     }
     SetAmount(*diamondText, contents.diamonds, "Gems");
@@ -32,8 +33,8 @@ void ShopFrontalInfoPanel::InitializeInfos() {
     cardText->text = contents.CardLine();
     cardText->Node()->SetActive(contents.chest != nullptr);
     if (contents.HasEpicChest()) AddExtraInfo(OfferContents::EpicChestLine);
-    AddExtrasOfBundle();
-    AddPowerUpLine(contents);
+    if (contents.goods == OfferContents::Goods::Bundle) AddExtrasOfBundle();
+    AddPowerUpLines(contents);
     if (contents.heroNames.size() > 1) AddExtraInfo(contents.HeroLine());
     if (contents.heroNames.size() == 1) AddLongInfo(contents.HeroLine());
 }
@@ -53,20 +54,12 @@ void ShopFrontalInfoPanel::AddExtrasOfBundle() {
     }
 }
 
-void ShopFrontalInfoPanel::AddPowerUpLine(const OfferContents& contents) {
-    const int32_t medic = contents.PowerUpCount("Medic Kit");
-    const int32_t explosive = contents.PowerUpCount("Explosive Ammo");
-    const int32_t bombs = contents.PowerUpCount("Bomb Shower");
-    const int32_t first = medic > 0 ? medic : explosive > 0 ? explosive : bombs;
-    if (first <= 0) return;
-
-    const std::string worded = fmt::format("{0}x ALL Powerups", first);
-    if (medic == explosive && medic == bombs) {
-        AddExtraInfo(worded);
-    } else if (useShortenedText) {
-        AddShortenedInfo(std::to_string(first));
-    } else {
-        AddLongInfo(worded);
+void ShopFrontalInfoPanel::AddPowerUpLines(const OfferContents& contents) {
+    if (contents.HoldsAllPowerUps()) return AddExtraInfo(contents.PowerUpLines().front());
+    const std::vector<std::string> lines = contents.PowerUpLines();
+    for (size_t kind = 0; kind < lines.size(); ++kind) {
+        useShortenedText ? AddShortenedInfo(std::to_string(contents.powerUps.at(kind).second))
+                         : AddLongInfo(lines[kind]);
     }
 }
 

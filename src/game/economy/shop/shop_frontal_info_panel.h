@@ -18,7 +18,7 @@ private:
     void InitializeInfos();
     void SetAmount(Text& line, int32_t amount, std::string_view unit);
     void AddExtrasOfBundle();
-    void AddPowerUpLine(const OfferContents& contents);
+    void AddPowerUpLines(const OfferContents& contents);
     void AddExtraInfo(const std::string& info) { AddLine(extraInfoTemplate, info); }
     void AddShortenedInfo(const std::string& info) { AddLine(shortenedInfoTemplate, info); }
     void AddLongInfo(const std::string& info);

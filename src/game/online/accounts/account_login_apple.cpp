@@ -22,6 +22,9 @@ void ShowStatus(const std::string& status) {
 
 std::string Explain(const Apple::Error& error) { return NameOf(error.code) + " " + error.text; }
 
+/// A player reads what went wrong, never the name of a code.
+std::string Tell(std::string_view step, const Apple::Error& error) { return fmt::format("{}: {}", step, error.text); }
+
 void GenerateIdentitySignature(Owner owner) {
     GameService::GenerateIdentitySignature(
         owner, [](const GameService::IdentitySignature&) { Log::Info("The Game Center authorisation succeeded"); },
@@ -61,7 +64,7 @@ void AccountLogin::CheckAppleCredentials() {
         },
         [this](const Apple::Error& error) {
             Log::Warning("Error while trying to get credential state {}", Explain(error));
-            EndAppleStep(fmt::format("{}: Error while trying to get credential state ", NameOf(error.code)));
+            EndAppleStep(Tell("Error while trying to get credential state", error));
         });
 }
 
@@ -71,7 +74,7 @@ void AccountLogin::AppleQuickLogin() {
         this, [this](const Apple::Credential& credential) { OnAppleQuickLogin(credential); },
         [this](const Apple::Error& error) {
             Log::Warning("Quick Login Failed {}", Explain(error));
-            EndAppleStep(fmt::format("{}: Quick Login Failed", NameOf(error.code)));
+            EndAppleStep(Tell("Quick Login Failed", error));
         });
     Log::Info("AppleQuickLogin");
 }
@@ -91,9 +94,8 @@ void AccountLogin::AppleSignInWithAppleButtonPressed() {
     Apple::SignIn(
         this, [this](const Apple::Credential& credential) { OnAppleSignIn(credential); },
         [this](const Apple::Error& error) {
-            const std::string line = "Sign in with Apple failed " + Explain(error);
-            Log::Warning(line);
-            EndAppleStep(line);
+            Log::Warning("Sign in with Apple failed {}", Explain(error));
+            EndAppleStep(Tell("Sign in with Apple failed", error));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/picture.h"
 #include "game/online/services/share_link_service.h"
 #include "game/progression/statistics/statistics_manager.h"
+#include "game/ui/framework/popup_manager.h"
 #include "platform/storage/config.h"
 
 namespace {
@@ -47,6 +48,7 @@ void SocialShare::GiveShareReward(ShareResult result, const std::string& target)
             Log::Info("shared content give reward worked");
             Log::Info("Share target:{}", target);
             StatisticsManager::Instance()->ChangeDeltaInteger("TotalFriendsInvited", 1);
+            if (target == platform::ShareSheet::ClipboardTarget) TellCopied();
             return InviteSuccesful(target);
         case ShareResult::NotShared:
             Log::Info("share canceled don't reward");
@@ -56,6 +58,14 @@ void SocialShare::GiveShareReward(ShareResult result, const std::string& target)
             Log::Error("Social Share resulted an error");
             Log::Info("Share target:{}", target);
             return;
+    }
+}
+
+void SocialShare::TellCopied() {
+    // A sheet on a phone shows itself; a copy to the clipboard would otherwise pass unseen.
+    if (const auto popups = UI::MainScreen::Popups::PopupManager::Instance()) {
+        popups->OpenSupportErrorPopup("The invitation and its link are on the clipboard, ready to paste to a friend.",
+                                      "Invite friends");
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     static void CountShare(const std::string& target);
+    static void TellCopied();
 
     /// The address that a share link's token ends.
     std::string _TokenLink;

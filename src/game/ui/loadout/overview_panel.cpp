@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/player/weapons/weapon_item_manager.h"
+#include "game/battle/player/weapons/weapon_manager.h"
 #include "game/ui/armory/cards/card_views.h"
 #include "game/ui/framework/ui_data_mediator.h"
 #include "game/ui/loadout/loadout.h"
@@ -42,10 +42,15 @@ void OverviewPanel::GetHeroData() {
 }
 
 void OverviewPanel::GetWeaponData() {
-    const auto weapons = Player::WeaponSystem::WeaponItemSystem::WeaponItemManager::Instance();
-    if (const auto weapon = weapons->CurrentMachineGun()) machineGun->Show(*weapon);
-    if (const auto weapon = weapons->CurrentSniperRifle()) sniperRifle->Show(*weapon);
-    if (const auto weapon = weapons->CurrentAntiAir()) antiAir->Show(*weapon);
+    using enum WeaponItem::WeaponType;
+    // What the loadouts hold is what the next battles are fought with; a machine gun never chosen is the first one.
+    const auto show = [](ArmoryWeaponCard& card, WeaponItem::WeaponType type) {
+        const int32_t chosen = std::max(0, Loadout::GetLoadout(type)->ChosenWeaponID);
+        if (const auto weapon = Player::WeaponSystem::WeaponManager::GetWeaponByID(chosen)) card.Show(*weapon);
+    };
+    show(*machineGun, MachineGun);
+    show(*sniperRifle, SniperRifle);
+    show(*antiAir, AntiAir);
 }
 
 void OverviewPanel::ListPowerups() {

@@ -6,7 +6,7 @@ namespace UI::MainScreen::Armory {
 
 class ArmoryWeaponCard;
 
-/// The chosen hero, the standard weapon of each type and the power-ups held, on one page.
+/// The chosen hero, the weapon that each loadout holds and the power-ups held, on one page.
 class OverviewPanel : public Component {
     DECLARE_TYPE(OverviewPanel, Component);
 

@@ -1,6 +1,7 @@
 #include "game/ui/shop/shop_confirmation.h"
 
 #include "game/economy/items/chest.h"
+#include "game/economy/shop/offer_contents.h"
 #include "game/economy/shop/panel_item.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/ui/framework/popup_manager.h"
@@ -26,16 +27,20 @@ void ShopConfirmation::TakeOffer(const PanelItem& tile) {
 bool ShopConfirmation::OnConfirmByPass(PanelItem& panelItem, Vec3 /*sourcePosition*/, Action beforeBoughtProcessAction,
                                        const Action& beforeBoughtProcessPurAction, bool inGamePurchase) {
     using enum ShopDataMediator::Currency::CurrencyType;
+    using Goods = OfferContents::Goods;
     const auto shop = ShopDataMediator::Instance();
-    if (itemToProcess && itemToProcess->type == Game::Inventory::Item::ItemType::Chest) return BuyAndOpenChest();
-    if (itemToProcess) {
-        return shop->BuyItem(UsedCurrency, ItemCost, itemToProcess, ItemCount, std::move(beforeBoughtProcessAction),
-                             beforeBoughtProcessPurAction, inGamePurchase);
+    switch (OfferContents::GoodsOf(panelItem)) {
+        case Goods::Chest: return BuyAndOpenChest();
+        case Goods::Item:
+            return shop->BuyItem(UsedCurrency, ItemCost, itemToProcess, ItemCount, std::move(beforeBoughtProcessAction),
+                                 beforeBoughtProcessPurAction, inGamePurchase);
+        case Goods::Bundle: return shop->BuyItemBundle(UsedCurrency, ItemCost, *itemBundleToProcess);
+        case Goods::Coins: return shop->BuyCurrency(UsedCurrency, ItemCost, Coins, coinToProcess);
+        case Goods::Diamonds: return shop->BuyCurrency(UsedCurrency, ItemCost, Gems, diamondsToProcess);
+        case Goods::Hero: return shop->BuyHero(UsedCurrency, ItemCost, *heroToProcess, panelItem);
+        case Goods::Nothing: return false;
     }
-    if (itemBundleToProcess) return shop->BuyItemBundle(UsedCurrency, ItemCost, *itemBundleToProcess);
-    if (coinToProcess > 0) return shop->BuyCurrency(UsedCurrency, ItemCost, Coins, coinToProcess);
-    if (diamondsToProcess > 0) return shop->BuyCurrency(UsedCurrency, ItemCost, Gems, diamondsToProcess);
-    return heroToProcess && shop->BuyHero(UsedCurrency, ItemCost, *heroToProcess, panelItem);
+    return false;
 }
 
 bool ShopConfirmation::BuyAndOpenChest() {

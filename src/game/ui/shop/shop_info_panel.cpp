@@ -44,22 +44,11 @@ void ShopInfoPanel::InitializeInfos() {
     if (contents.chest) Show(*cardLine, contents.CardLine());
     if (contents.HasEpicChest()) AddExtraInfo(OfferContents::EpicChestLine);
     if (!contents.heroNames.empty()) AddExtraInfo(contents.HeroLine());
-    AddPowerUpLine(contents);
+    AddPowerUpLines(contents);
 }
 
-void ShopInfoPanel::AddPowerUpLine(const OfferContents& contents) {
-    const int32_t stoppers = contents.PowerUpCount("Time Stopper");
-    const int32_t explosive = contents.PowerUpCount("Explosive Ammo");
-    const int32_t bombs = contents.PowerUpCount("Bomb Shower");
-    if (stoppers > 0 && stoppers == explosive && stoppers == bombs) {
-        AddExtraInfo(fmt::format("{0}x ALL Powerups", stoppers));
-    } else if (stoppers > 0) {
-        AddExtraInfo(fmt::format("{0}x Time Stopper", stoppers));
-    } else if (explosive > 0) {
-        AddExtraInfo(fmt::format("{0}x Explosive Ammo", explosive));
-    } else if (bombs > 0) {
-        AddExtraInfo(fmt::format("{0}x Bomb Shower", bombs));
-    }
+void ShopInfoPanel::AddPowerUpLines(const OfferContents& contents) {
+    for (const std::string& line : contents.PowerUpLines()) AddExtraInfo(line);
 }
 
 void ShopInfoPanel::AddExtraInfo(const std::string& info) {

@@ -19,7 +19,7 @@ public:
 private:
     void OnEnable() override { FlipToFront(); }
     void InitializeInfos();
-    void AddPowerUpLine(const OfferContents& contents);
+    void AddPowerUpLines(const OfferContents& contents);
     void AddExtraInfo(const std::string& info);
 
     Ref<Animator> anim;

@@ -10,7 +10,11 @@
 namespace Assets::Scripts::UI::MainScreen::Shop {
 namespace {
 
-std::string PriceText(float price) { return FormatGrouped(std::lround(price), '.'); }
+/// Thousands apart with dots; a price of one digit is that digit alone, never "06".
+std::string PriceText(float price) {
+    const int64_t whole = std::lround(price);
+    return whole >= 0 && whole < 10 ? std::to_string(whole) : FormatGrouped(whole, '.');
+}
 
 }  // namespace
 
