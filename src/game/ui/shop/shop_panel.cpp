@@ -10,11 +10,8 @@
 namespace Assets::Scripts::UI::MainScreen::Shop {
 namespace {
 
-/// Thousands apart with dots; a price of one digit is that digit alone, never "06".
-std::string PriceText(float price) {
-    const int64_t whole = std::lround(price);
-    return whole >= 0 && whole < 10 ? std::to_string(whole) : FormatGrouped(whole, '.');
-}
+/// At least two digits, thousands apart with dots: 7 reads "07", as the shop has always shown it.
+std::string PriceText(float price) { return FormatGrouped(std::lround(price), '.'); }
 
 }  // namespace
 
