@@ -52,6 +52,7 @@ DEFINE_TYPE(LevelManager) {
     OPERATION(CheckCurrentAllyRegion);
     OPERATION(PauseAssultWave);
     OPERATION(ContinueAssultWave);
+    OPERATION(SpawnParaTrooper);
     OPERATION(OnAllEnemyDiedInWave);
     OPERATION(OnPlayerDied);
     OPERATION(OnAmmoFinished);

@@ -76,6 +76,8 @@ public:
     void ChangeSoldierSpawnPoints(Nodes newSpawnPoints);
     Soldier SpawnEnemy(Ref<SceneNode> spawnTransform, TroopTypes troopType, Ref<SceneNode> parentTransform = {});
     Soldier SpawnSniper(Ref<SceneNode> spawnPos, Ref<SceneNode> parentTransform = {});
+    /// Drops one paratrooper of the template from the parachute area at `spawnPoint`.
+    void SpawnParaTrooper(const std::string& templateName, Ref<SceneNode> spawnPoint);
 
     // Beginning and end; only the first ending of a battle counts
 

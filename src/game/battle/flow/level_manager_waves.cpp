@@ -153,4 +153,8 @@ LevelManager::Soldier LevelManager::SpawnSniper(Ref<SceneNode> spawnPos, Ref<Sce
     return SpawnEnemy(spawnPos, TroopTypes::Sniper, parentTransform);
 }
 
+void LevelManager::SpawnParaTrooper(const std::string& templateName, Ref<SceneNode> spawnPoint) {
+    SpawnManager::Instance()->SpawnParatrooper(templateName, spawnPoint);
+}
+
 }  // namespace Managers

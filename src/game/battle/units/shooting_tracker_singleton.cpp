@@ -18,6 +18,10 @@ constexpr float PlaneDamageFactor = 2;
 
 Ref<SceneNode> AnyOf(const Units& units) { return units.empty() ? nullptr : Random::Pick(units); }
 
+float SquaredDistanceTo(Ref<SceneNode> unit, Vec3 point) {
+    return unit ? SquaredDistance(unit->Position(), point) : INFINITY;
+}
+
 Units Joined(Units first, const Units& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -111,13 +115,19 @@ Ref<SceneNode> ShootingTrackerSingleton::GetClosestTransform(const Units& transf
     Ref<SceneNode> closest;
     float least = INFINITY;
     for (const auto& unit : transforms) {
-        const float distance = unit ? SquaredDistance(unit->Position(), currentPoint) : INFINITY;
+        const float distance = SquaredDistanceTo(unit, currentPoint);
         if (distance < least) {
             closest = unit;
             least = distance;
         }
     }
     return closest;
+}
+
+Units ShootingTrackerSingleton::SortTransformsByDistance(Units transforms, Vec3 currentPoint) {
+    std::ranges::stable_sort(transforms, {},
+                             [&](Ref<SceneNode> unit) { return SquaredDistanceTo(unit, currentPoint); });
+    return transforms;
 }
 
 Ref<SceneNode> ShootingTrackerSingleton::ClosestAlly(Vec3 point) const {

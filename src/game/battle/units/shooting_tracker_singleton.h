@@ -39,6 +39,8 @@ public:
     Ref<SceneNode> ClosestEnemyRiflemanPrioritized(Vec3 point) const;
     Ref<SceneNode> GetClosestAllyAntiAir(Ref<SceneNode> planeTransform) const;
     static Ref<SceneNode> GetClosestTransform(const Units& transforms, Vec3 currentPoint);
+    /// Nearest first; equally near ones keep their order, and destroyed ones go last.
+    static Units SortTransformsByDistance(Units transforms, Vec3 currentPoint);
 
     void EnemyShot(Ref<SceneNode> soldierThatShoot, float dmg, bool randomAlly);
     void EnemyPlaneShot(Ref<SceneNode> planeThatShoot, float dmg);

@@ -140,6 +140,14 @@ TEST_F(CombatOverPanelTest, AWinPostsItsScoreWithTheScenesPlaceInTheBuild) {
     EXPECT_EQ(Scenes::BuildIndex("Nowhere"), -1);
 }
 
+TEST_F(CombatOverPanelTest, ContentCanTellTheBackendWhichRewardAnAdOffered) {
+    Win();
+    Wait(1);
+    ASSERT_FALSE(WasLogged("AdAnalyze:"));
+    UI::CombatOverPanel::Instance()->SendInGameAdRewardData("Energy");
+    EXPECT_TRUE(WaitUntil([this] { return WasLogged("AdAnalyze:"); }, 5));
+}
+
 TEST(YouDiedUITest, TheAdMostlyLendsTheCommonestPowerUp) {
     EXPECT_EQ(UI::YouDiedUI::GradeOfLentPowerup(0.7f), Grade::Tier1);
     EXPECT_EQ(UI::YouDiedUI::GradeOfLentPowerup(0.75f), Grade::Tier3);

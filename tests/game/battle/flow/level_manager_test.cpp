@@ -3,6 +3,8 @@
 #include "game/battle/flow/hud/info_box_item.h"
 #include "game/battle/units/difficulty/static_difficulty_manager.h"
 #include "game/battle/units/infantry/nav_troop_controller.h"
+#include "game/battle/units/regions/parachute_mover.h"
+#include "game/battle/units/spawning/spawn_manager.h"
 #include "rig_test.h"
 
 namespace {
@@ -131,6 +133,17 @@ TEST_F(LevelManagerTest, FallingAlliesWarnAtHalfAndAtThreeAndLeaveALastStand) {
         EXPECT_EQ(Director().InLastStand(), alive == 0);
         Wait(4);
     }
+}
+
+TEST_F(LevelManagerTest, AParatrooperSentByTheDirectorJumpsOverTheAreaAndCounts) {
+    StartBattle("", FarOffWave, "- {name: Zone, use: battle/DropZone, with: {x: 0, z: 40}}");
+    const int32_t spawned = Managers::SpawnManager::Instance()->NumberOfSoldierSpawned;
+    Director().SpawnParaTrooper("Paratrooper", Scenes::FindNode("Zone"));
+    const auto troopers = Scenes::FindAll<Enemy::Nav_AI::NavTroopController>();
+    ASSERT_EQ(troopers.size(), 1u);
+    EXPECT_GT(troopers[0]->Node()->Position().y, 30);
+    EXPECT_TRUE(Enemy::Nav_AI::ParachuteMover::Of(troopers[0]->Node())->Parachute);
+    EXPECT_EQ(Managers::SpawnManager::Instance()->NumberOfSoldierSpawned, spawned + 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/battle/flow/power_up_bar/power_up_button_manager.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
+#include "game/battle/player/power_ups/power_up_spawner.h"
 #include "game/battle/player/weapons/weapon_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/behaviours/help_agent.h"
@@ -62,12 +63,14 @@ DEFINE_TYPE(CombatPanel) {
     OPERATION(UpdateRemainderEnemy);
     OPERATION(DisableEverythingExcept);
     OPERATION(SendScreenView);
+    OPERATION(UpdatePowerUpButtons);
 }
 
 void CombatPanel::OnCreate() {
     if (!ClaimInstance()) return Destroy();
     if (const auto bar = Node()->FindDescendant("ShieldSlider")) ShieldSlider = bar->Get<Slider>();
     Player::WeaponSystem::Weapon::AmmoCountChanged->Subscribe(this, &CombatPanel::UpdateAmmoValues);
+    Player::PowerUpSystem::PowerUpSpawner::PowerUpUsed->Subscribe(this, &CombatPanel::UpdatePowerUpButtons);
 }
 
 void CombatPanel::OnStart() {

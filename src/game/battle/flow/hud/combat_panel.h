@@ -30,6 +30,8 @@ public:
     /// The bar flashes when it was the player who was hit.
     void UpdateShieldSlider(float barValue, float maxValue, bool isPlayer);
     void UpdateAmmoValues();
+    /// The spawner has the bar recount itself, so a used power-up leaves the panel nothing to redraw.
+    void UpdatePowerUpButtons() {}
     void UpdateRemainderEnemy(int32_t currentInfantry, int32_t currentTank, int32_t currentTruck);
     void DisplayCountdown(int32_t seconds);
 

@@ -33,6 +33,7 @@ DEFINE_TYPE(WeaponBottomUI) {
     OPERATION(ChangeToPrimary);
     OPERATION(IsChangeButtonPulled);
     OPERATION(ChangeWeapon);
+    OPERATION(ChangeWeaponAnimtion);
 }
 
 void WeaponBottomUI::OnCreate() {

@@ -19,6 +19,8 @@ public:
     void ChangeToPrimary();
     void IsChangeButtonPulled();
     void ChangeWeapon() { AddCooldown(); }
+    /// The selector's animator plays the change itself.
+    void ChangeWeaponAnimtion() {}
 
 private:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/battle/flow/battle_scene.h"
+#include "game/battle/flow/result/battle_records.h"
 #include "game/battle/flow/result/views/backdrop.h"
 #include "game/battle/flow/result/views/level_up_ui.h"
 #include "game/battle/flow/result/views/stage_clear_ui.h"
@@ -65,6 +66,7 @@ DEFINE_TYPE(CombatOverPanel) {
     OPERATION(StopCombatOverPanelAudio);
     OPERATION(OnConnection);
     OPERATION(CheckEnergy);
+    OPERATION(SendInGameAdRewardData);
 }
 
 void CombatOverPanel::OnCreate() {
@@ -121,5 +123,7 @@ void CombatOverPanel::OpenInfoPanel() {
 }
 
 void CombatOverPanel::StopCombatOverPanelAudio() { AudioManager::Instance()->StopAllActiveSounds(); }
+
+void CombatOverPanel::SendInGameAdRewardData(const std::string& type) { BattleRecords::SendAd(type); }
 
 }  // namespace UI

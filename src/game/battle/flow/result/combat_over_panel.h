@@ -39,6 +39,8 @@ public:
     void OnConnection() { ShowConnection(true); }
     void OnNoConnection() { ShowConnection(false); }
     void CheckEnergy();
+    /// Tells the backend which reward an ad offered here; `type` is "2xCoin", "PowerUp", "Energy" or "null".
+    void SendInGameAdRewardData(const std::string& type);
 
 private:
     using LevelStatus = Game::Levels::LevelSaveData::LevelStatus;
