@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
-namespace httplib {
-class Server;
-}
+struct ssl_ctx_st;
 
 namespace server {
 
@@ -21,20 +22,42 @@ struct HttpEndpoint {
     std::filesystem::path certificate, privateKey;
 };
 
-/// Hands HTTP requests to the API, on threads of its own.
+/// The figures that keep slow and greedy clients from holding the listener.
+struct ConnectionLimits {
+    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one).
+    int total = 512, perAddress = 32;
+    /// The whole request, head and body, must arrive within this; the whole answer must leave within the other.
+    int readSeconds = 10, writeSeconds = 30;
+};
+
+/// Hands each connection's one request to the API, on a thread of its own that no client holds past its deadlines.
 class HttpListener {
 public:
     /// Throws when it cannot listen.
-    HttpListener(const Api& api, const HttpEndpoint& endpoint);
+    HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits = {});
     ~HttpListener();
 
     /// The base address, ending in a slash.
     const std::string& Url() const { return url; }
 
 private:
-    std::unique_ptr<httplib::Server> listener;
+    void AcceptUntilStopped();
+    void Accept();
+    void Serve(int socket, const std::string& address) const;
+    void JoinFinished();
+
+    const Api& api;
+    const ConnectionLimits limits;
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls;
+    int listening = -1, wake = -1;
     std::string url;
-    std::thread thread;
+
+    std::mutex mutex;
+    /// By socket.
+    std::map<int, std::thread> open;
+    std::map<std::string, int> perAddress;
+    std::vector<std::thread> finished;
+    std::thread acceptor;
 };
 
 }  // namespace server

@@ -16,11 +16,12 @@ std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now)
+Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now, SignUpAllowance signUpAllowance)
     : database(DatabaseFileIn(folder)),
       seed(std::move(seed)),
       now(std::move(now)),
-      createdAt(PrepareSchema(database, this->now())) {}
+      createdAt(PrepareSchema(database, this->now())),
+      signUps(signUpAllowance) {}
 
 void Store::Transact(const std::function<void()>& work) {
     const std::lock_guard lock(mutex);

@@ -5,6 +5,7 @@
 
 #include "server/database.h"
 #include "server/seed.h"
+#include "server/sign_up_limit.h"
 
 namespace server {
 
@@ -14,7 +15,7 @@ using TimeSource = std::function<int64_t()>;
 /// Everything that the backend knows, shared by its listeners.
 class Store {
 public:
-    Store(const std::filesystem::path& folder, Seed seed, TimeSource now);
+    Store(const std::filesystem::path& folder, Seed seed, TimeSource now, SignUpAllowance signUpAllowance = {});
 
     /// Runs `work` alone and as one transaction; the members below may only be used inside it.
     void Transact(const std::function<void()>& work);
@@ -27,6 +28,7 @@ public:
     const Seed seed;
     const TimeSource now;
     const int64_t createdAt;
+    SignUpLimit signUps;
 
 private:
     std::mutex mutex;

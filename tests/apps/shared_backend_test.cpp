@@ -13,15 +13,16 @@ namespace {
 /// A backend such as ashfall-server runs, which several games on their own folders reach by its address.
 class SharedBackendTest : public testing::Test {
 protected:
-    SharedBackendTest() : backend(Options()) {}
+    explicit SharedBackendTest(server::SignUpAllowance signUps = {}) : backend(Options(signUps)) {}
 
-    server::BackendOptions Options() const {
+    server::BackendOptions Options(server::SignUpAllowance signUps) const {
         const Value configuration = ReadYamlFile(ShippedContentFolder() / "config.yaml");
         return {.dataFolder = serverFolder.Path() / "server",
                 .seed = server::ReadSeed(ShippedContentFolder() / "server.yaml"),
                 .gameId = ReadSetting(configuration, "gameId"),
                 .applicationKey = ReadSetting(configuration, "realtimeApplicationKey"),
-                .now = [] { return WallClock::World().ToUnixSeconds(); }};
+                .now = [] { return WallClock::World().ToUnixSeconds(); },
+                .signUps = signUps};
     }
 
     /// Runs the script as a player on a folder of their own; empty when it passes, else what went wrong.
@@ -74,6 +75,22 @@ TEST_F(SharedBackendTest, ASocialSignInOnASecondFolderOffersBothGamesAndRestores
                          "expect GameManager.gameData.topBarData.coins == 4321\n"
                          "expect SaveProgressButton:active == false\n"),
         "");
+}
+
+/// One that has just taken as many new players from this machine's address as it takes at once.
+class BusySharedBackendTest : public SharedBackendTest {
+protected:
+    BusySharedBackendTest() : SharedBackendTest({.burst = 1, .everySeconds = 3600}) {}
+};
+
+TEST_F(BusySharedBackendTest, ANewPlayerIsToldToTryLaterWhileOneWithAnAccountPlays) {
+    const TemporaryFolder first, second;
+    EXPECT_EQ(Play(first, "veteran\n"), "");
+    EXPECT_EQ(Play(second,
+                   "wait text \"Too many new players\" 10\nexpect text \"Try again in a few minutes\"\n"
+                   "expect no text \"No connection\"\n"),
+              "");
+    EXPECT_EQ(Play(first, "wait scene MainSceneNew\n"), "");
 }
 
 }  // namespace
