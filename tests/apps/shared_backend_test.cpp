@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "apps/common/folders.h"
@@ -75,6 +78,25 @@ TEST_F(SharedBackendTest, ASocialSignInOnASecondFolderOffersBothGamesAndRestores
                          "expect GameManager.gameData.topBarData.coins == 4321\n"
                          "expect SaveProgressButton:active == false\n"),
         "");
+}
+
+TEST_F(SharedBackendTest, NoLineOfTheLogHoldsThePlayersIdOrToken) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(Play(folder,
+                   "veteran\nlevel 1\nfight good\nwait text \"Accuracy Bonus\"\nrestart\nwait scene MainSceneNew\n"
+                   "tap RankingButton\nwait text \"Ironside\"\n"),
+              "");
+    const auto preferences = nlohmann::json::parse(std::ifstream(folder.Path() / "preferences"));
+    const std::string id = preferences.at("UserId"), token = preferences.at("valdrakeTokenKey");
+    ASSERT_FALSE(token.empty());
+    const std::regex wholeId("(^|[^0-9])" + id + "([^0-9]|$)");
+    std::ifstream log(folder.Path() / "logs" / "ashfall.log");
+    int lines = 0;
+    for (std::string line; std::getline(log, line); ++lines) {
+        EXPECT_FALSE(std::regex_search(line, wholeId)) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 100);
 }
 
 /// One that has just taken as many new players from this machine's address as it takes at once.

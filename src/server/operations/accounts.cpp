@@ -22,10 +22,12 @@ void LinkAccount(Call& call, const std::string& provider, const std::string& cre
     call.database.Run("INSERT INTO identities VALUES (?, ?, ?)", {provider, Sha256Hex(credential), user});
 }
 
-/// "Soldier" and four random digits: the id would reach logs and public boards.
-std::string DefaultName() {
-    const auto number = std::stoul(SecureRandomHex(4), nullptr, 16);
-    return "Soldier" + std::to_string(FirstDefaultNumber + number % DefaultNumbers);
+/// "Soldier" and four random digits: the id would reach logs and public boards, so the digits are never the id's.
+std::string DefaultName(int64_t id) {
+    for (;;) {
+        const auto number = FirstDefaultNumber + std::stoul(SecureRandomHex(4), nullptr, 16) % DefaultNumbers;
+        if (static_cast<int64_t>(number) != id) return "Soldier" + std::to_string(number);
+    }
 }
 
 int64_t CreateUser(Call& call) {
@@ -36,7 +38,7 @@ int64_t CreateUser(Call& call) {
     if (!call.store.signUps.Take(call.address, call.store.now()))
         throw Refusal(429, "Too many new players from this address, try again later");
     std::string name = call.input.Text("name", MaxNameBytes);
-    if (name.empty()) name = DefaultName();
+    if (name.empty()) name = DefaultName(id);
     call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
                       {id, name, call.input.Text("countryCode")});
     return id;
