@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 #include "engine/base/text.h"
 #include "server/api.h"
@@ -356,15 +357,23 @@ void HttpListener::Accept() {
     }
     ++fromThere;
     // The thread waits for the lock before it ends, so it is in the table first.
-    std::thread thread([this, socket, address] {
-        Serve(socket, address);
-        const std::lock_guard ending(mutex);
+    const auto leave = [this, address, socket] {
         if (--perAddress[address] == 0) perAddress.erase(address);
-        finished.push_back(std::move(open.at(socket)));
-        open.erase(socket);
         close(socket);
-    });
-    open.emplace(socket, std::move(thread));
+    };
+    try {
+        std::thread thread([this, socket, address, leave] {
+            Serve(socket, address);
+            const std::lock_guard ending(mutex);
+            finished.push_back(std::move(open.at(socket)));
+            open.erase(socket);
+            leave();
+        });
+        open.emplace(socket, std::move(thread));
+    } catch (const std::system_error&) {
+        // Out of threads: this one goes unanswered, as past the limits.
+        leave();
+    }
 }
 
 void HttpListener::JoinFinished() {

@@ -22,13 +22,17 @@ struct HttpEndpoint {
     std::filesystem::path certificate, privateKey;
 };
 
-/// The figures that keep slow and greedy clients from holding the listener.
+/// The figures that keep slow and greedy clients from holding the listener; the defaults suit a backend that serves
+/// one game on its own machine.
 struct ConnectionLimits {
     /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one).
-    int total = 512, perAddress = 32;
+    int total = 512, perAddress = 512;
     /// The whole request, head and body, must arrive within this; the whole answer must leave within the other.
     int readSeconds = 10, writeSeconds = 30;
 };
+
+/// What a backend shared by players on other machines allows one address: a few players behind it never meet that.
+constexpr ConnectionLimits SharedConnections{.perAddress = 32};
 
 /// Hands each connection's one request to the API, on a thread of its own that no client holds past its deadlines.
 class HttpListener {

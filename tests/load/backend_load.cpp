@@ -1,7 +1,8 @@
-// ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--kills N] [--seed N]
+// ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--pause MS] [--kills N] [--seed N]
 //
 // Starts ashfall-server on a fresh folder and loopback, and plays it as many players at once, each from an address of
-// its own: they sign in, save their state, post scores, read the boards and claim their inbox, beside connections
+// its own: they sign in, save their state, post scores, read the boards and claim their inbox, each pausing about
+// --pause milliseconds (half to one and a half times it) between requests, beside connections
 // that send their requests a line at a time. Prints requests a second, the 50th and 99th percentile latency and the
 // errors. With --kills, the server is stopped dead at random moments that many times and started again on the same
 // folder; at the end every write that it acknowledged must be there, and the database must pass its integrity check.
@@ -36,7 +37,7 @@ using Json = nlohmann::json;
 
 struct Options {
     std::string server, content;
-    int players = 200, slow = 64, seconds = 60, kills = 0;
+    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0;
     unsigned seed = 1;
 };
 
@@ -50,6 +51,19 @@ std::string GameId(const std::string& content) {
             return value;
         }
     throw std::runtime_error("config.yaml has no gameId");
+}
+
+/// The shipped configuration with the realtime listener on free ports, so that runs beside other backends share none.
+std::filesystem::path ConfigurationWithFreePorts(const std::string& content, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::ifstream shipped(std::filesystem::path(content) / "config.yaml");
+    std::ofstream written(folder / "config.yaml");
+    for (std::string line; std::getline(shipped, line);)
+        written << (line.starts_with("realtimeTcpPort:") || line.starts_with("realtimeUdpPort:")
+                        ? line.substr(0, line.find(':') + 1) + " 0"
+                        : line)
+                << '\n';
+    return folder;
 }
 
 int FreePort() {
@@ -68,7 +82,11 @@ int FreePort() {
 class ServerProcess {
 public:
     ServerProcess(const Options& options, std::filesystem::path data)
-        : options(options), data(std::move(data)), port(FreePort()) {}
+        : options(options),
+          data(std::move(data)),
+          configuration(ConfigurationWithFreePorts(options.content, this->data / "content")),
+          seed(std::filesystem::path(options.content) / "server.yaml"),
+          port(FreePort()) {}
     ~ServerProcess() { Stop(SIGTERM); }
 
     void Start() {
@@ -78,7 +96,7 @@ public:
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             execl(options.server.c_str(), options.server.c_str(), "--listen", listen.c_str(), "--data", data.c_str(),
-                  "--content", options.content.c_str(), nullptr);
+                  "--content", configuration.c_str(), "--seed", seed.c_str(), nullptr);
             _exit(127);
         }
         const auto deadline = Clock::now() + 20s;
@@ -98,7 +116,7 @@ public:
     }
 
     const Options& options;
-    const std::filesystem::path data;
+    const std::filesystem::path data, configuration, seed;
     const int port;
 
 private:
@@ -138,11 +156,11 @@ public:
     }
 
     void Run() {
-        const auto end = Clock::now() + std::chrono::seconds(options.seconds);
+        const auto start = Clock::now(), end = start + std::chrono::seconds(options.seconds);
         std::vector<std::thread> threads;
         threads.emplace_back([&] { TrickleUntil(end); });
         for (Player& player : players) threads.emplace_back([&] { PlayUntil(player, end); });
-        if (options.kills > 0) threads.emplace_back([&] { KillUntil(end); });
+        if (options.kills > 0) threads.emplace_back([&] { KillWithin(start); });
         for (std::thread& thread : threads) thread.join();
     }
 
@@ -153,10 +171,10 @@ public:
             return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
         };
         fmt::print(
-            "{} players, {} slow connections, {} s: {} requests, {:.0f} a second, p50 {:.1f} ms, p99 {:.1f} ms, "
-            "{} errors\n",
-            options.players, options.slow, options.seconds, times.size(), times.size() / seconds, percentile(0.5),
-            percentile(0.99), tally.errors.load());
+            "{} players pausing {} ms, {} slow connections, {} s: {} requests, {:.0f} a second, p50 {:.1f} ms, "
+            "p99 {:.1f} ms, {} errors\n",
+            options.players, options.pause, options.slow, options.seconds, times.size(), times.size() / seconds,
+            percentile(0.5), percentile(0.99), tally.errors.load());
     }
 
     int64_t Errors() const { return tally.errors; }
@@ -179,7 +197,9 @@ private:
 
     void PlayUntil(Player& player, Clock::time_point end) {
         std::mt19937 random(options.seed * 7919 + std::hash<std::string>()(player.device));
-        const auto think = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 100)); };
+        const auto think = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.pause / 2 + random() % (options.pause + 1)));
+        };
         while (player.token.empty() && Clock::now() < end) {
             const Json signedIn = Ask(player, "/api/TokenAuth/GuestAuthenticate", {{"uniqueId", player.device}});
             if (signedIn.is_object()) {
@@ -244,12 +264,16 @@ private:
         }
     }
 
-    void KillUntil(Clock::time_point end) {
+    /// Kills at moments drawn at random within the run, leaving its first and last twentieth alone.
+    void KillWithin(Clock::time_point start) {
         std::mt19937 random(options.seed);
-        const double spread = std::max(1.0, options.seconds / (options.kills + 1.0));
-        std::uniform_real_distribution<double> wait(0.2 * spread, 1.8 * spread);
-        while (killed < options.kills && Clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait(random)));
+        std::uniform_real_distribution<double> share(0.05, 0.95);
+        std::vector<double> moments(options.kills);
+        for (double& moment : moments) moment = share(random) * options.seconds;
+        std::sort(moments.begin(), moments.end());
+        for (const double moment : moments) {
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(moment)));
             server.Stop(SIGKILL);
             ++killed;
             server.Start();
@@ -311,7 +335,7 @@ Options Read(int argc, char** argv) {
     if (argc < 3)
         throw std::runtime_error(
             "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
-            "[--seconds S] [--kills N] [--seed N]");
+            "[--seconds S] [--pause MS] [--kills N] [--seed N]");
     Options options{argv[1], argv[2]};
     for (int at = 3; at + 1 < argc; at += 2) {
         const std::string name = argv[at];
@@ -322,6 +346,8 @@ Options Read(int argc, char** argv) {
             options.slow = std::clamp(value, 0, 250);
         else if (name == "--seconds")
             options.seconds = std::clamp(value, 1, 600);
+        else if (name == "--pause")
+            options.pause = std::clamp(value, 1, 10'000);
         else if (name == "--kills")
             options.kills = std::clamp(value, 0, 1000);
         else if (name == "--seed")

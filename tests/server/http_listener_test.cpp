@@ -23,7 +23,7 @@ constexpr std::string_view GuestSignIn = "/api/TokenAuth/GuestAuthenticate";
 /// A backend as players on other machines reach it, on a clock that the test moves.
 class ListenerTest : public testing::Test {
 protected:
-    void Start(ConnectionLimits limits = {}) {
+    void Start(ConnectionLimits limits = SharedConnections) {
         store.emplace(
             folder.Path(), Seed{}, [this] { return now.load(); }, SharedSignUps);
         api.emplace(*store, "game");

@@ -53,6 +53,7 @@ server::BackendOptions ReadOptions(const Arguments& arguments) {
             .applicationKey = setting("realtimeApplicationKey"),
             .now = [] { return WallClock::World().ToUnixSeconds(); },
             .http = ReadEndpoint(arguments),
+            .connections = server::SharedConnections,
             .signUps = server::SharedSignUps,
             .realtimeHost = setting("realtimeHost"),
             .tcpPort = Value(setting("realtimeTcpPort")).AsInt(),
