@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -202,8 +203,9 @@ std::string Answer(const Reply& reply) {
 }
 
 /// Reads one request and works out its answer; none when the client gave up or ran out of time.
+/// `arrived` runs once the request is all there.
 std::optional<Reply> Exchange(Connection& connection, const Api& api, const std::string& address,
-                              Clock::time_point deadline) {
+                              Clock::time_point deadline, const std::function<void()>& arrived) {
     if (!connection.Handshake(deadline)) return std::nullopt;
     std::string bytes;
     size_t headEnd = std::string::npos;
@@ -218,7 +220,10 @@ std::optional<Reply> Exchange(Connection& connection, const Api& api, const std:
     if (!head) return ErrorReply(400, "The request is unreadable");
     head->request.address = address;
     // Only a POST has a body; anything else is answered without reading one.
-    if (head->request.method != "POST") return api.Handle(head->request);
+    if (head->request.method != "POST") {
+        arrived();
+        return api.Handle(head->request);
+    }
     if (head->multipart) return ErrorReply(400, "The body is unreadable or too large");
     if (head->chunked || !head->contentLength) return ErrorReply(411, "The body needs its length");
     if (*head->contentLength > MaxBodyBytes) return ErrorReply(413, "The body is unreadable or too large");
@@ -234,6 +239,7 @@ std::optional<Reply> Exchange(Connection& connection, const Api& api, const std:
         body.append(chunk, got);
     }
     body.resize(*head->contentLength);
+    arrived();
     return api.Handle(head->request);
 }
 
@@ -314,7 +320,7 @@ HttpListener::~HttpListener() {
     acceptor.join();
     {
         const std::lock_guard lock(mutex);
-        for (const auto& [socket, thread] : open) shutdown(socket, SHUT_RDWR);
+        for (const auto& [socket, connection] : open) shutdown(socket, SHUT_RDWR);
     }
     // A connection ends within its deadlines, or at once now that its socket is shut.
     for (;;) {
@@ -350,7 +356,8 @@ void HttpListener::Accept() {
 
     const std::lock_guard lock(mutex);
     int& fromThere = perAddress[address];
-    if (std::ssize(open) >= limits.total || fromThere >= limits.perAddress) {
+    const bool crowded = fromThere >= limits.perAddress;
+    if ((crowded || std::ssize(open) >= limits.total) && !GiveWay(crowded ? address : std::string())) {
         if (fromThere == 0) perAddress.erase(address);
         close(socket);
         return;
@@ -365,15 +372,31 @@ void HttpListener::Accept() {
         std::thread thread([this, socket, address, leave] {
             Serve(socket, address);
             const std::lock_guard ending(mutex);
-            finished.push_back(std::move(open.at(socket)));
+            finished.push_back(std::move(open.at(socket).thread));
             open.erase(socket);
             leave();
         });
-        open.emplace(socket, std::move(thread));
+        open.emplace(socket, Open{std::move(thread), address, Clock::now()});
     } catch (const std::system_error&) {
         // Out of threads: this one goes unanswered, as past the limits.
         leave();
     }
+}
+
+bool HttpListener::GiveWay(const std::string& address) {
+    Open* oldest = nullptr;
+    int oldestSocket = -1;
+    for (auto& [socket, connection] : open)
+        if (connection.waiting && (address.empty() || connection.address == address) &&
+            (!oldest || connection.since < oldest->since)) {
+            oldest = &connection;
+            oldestSocket = socket;
+        }
+    if (!oldest) return false;
+    // It still counts until its thread has seen the socket shut, which is at once.
+    oldest->waiting = false;
+    shutdown(oldestSocket, SHUT_RDWR);
+    return true;
 }
 
 void HttpListener::JoinFinished() {
@@ -381,10 +404,14 @@ void HttpListener::JoinFinished() {
     finished.clear();
 }
 
-void HttpListener::Serve(int socket, const std::string& address) const {
+void HttpListener::Serve(int socket, const std::string& address) {
     Connection connection(socket, tls.get());
+    const auto arrived = [this, socket] {
+        const std::lock_guard lock(mutex);
+        open.at(socket).waiting = false;
+    };
     const std::optional<Reply> reply =
-        Exchange(connection, api, address, Clock::now() + std::chrono::seconds(limits.readSeconds));
+        Exchange(connection, api, address, Clock::now() + std::chrono::seconds(limits.readSeconds), arrived);
     if (reply) connection.Write(Answer(*reply), Clock::now() + std::chrono::seconds(limits.writeSeconds));
     shutdown(socket, SHUT_RDWR);
 }

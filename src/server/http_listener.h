@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,7 +35,9 @@ struct ConnectionLimits {
 /// What a backend shared by players on other machines allows one address: a few players behind it never meet that.
 constexpr ConnectionLimits SharedConnections{.perAddress = 32};
 
-/// Hands each connection's one request to the API, on a thread of its own that no client holds past its deadlines.
+/// Hands each connection's one request to the API, on a thread of its own that no client holds past its deadlines. When
+/// a new connection would pass a limit, the oldest connection in its scope that is still waiting for its request gives
+/// way, so that slow clients only push one another out; with none waiting, the new one is closed unanswered.
 class HttpListener {
 public:
     /// Throws when it cannot listen.
@@ -45,9 +48,18 @@ public:
     const std::string& Url() const { return url; }
 
 private:
+    struct Open {
+        std::thread thread;
+        std::string address;
+        std::chrono::steady_clock::time_point since;
+        bool waiting = true;
+    };
+
     void AcceptUntilStopped();
     void Accept();
-    void Serve(int socket, const std::string& address) const;
+    /// Ends the oldest waiting connection, from `address` alone unless it is empty; false when none waits.
+    bool GiveWay(const std::string& address);
+    void Serve(int socket, const std::string& address);
     void JoinFinished();
 
     const Api& api;
@@ -58,7 +70,7 @@ private:
 
     std::mutex mutex;
     /// By socket.
-    std::map<int, std::thread> open;
+    std::map<int, Open> open;
     std::map<std::string, int> perAddress;
     std::vector<std::thread> finished;
     std::thread acceptor;

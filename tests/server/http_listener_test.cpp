@@ -58,38 +58,46 @@ protected:
 
 TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
     Start();
-    // 64 clients on addresses of their own each send a request's head one line at a time and never finish it.
-    std::vector<LoopbackConnection> slow;
-    for (int client = 0; client < 64; ++client) {
-        slow.emplace_back(fmt::format("127.0.0.{}", client + 2), port);
-        slow.back().Send(fmt::format("GET {} HTTP/1.1\r\n", ServiceInfo));
+    // 64 clients each send a request's head one line at a time and never finish it: from addresses of their own, and
+    // then from the very address that asks.
+    for (const bool sameAddress : {false, true}) {
+        std::vector<LoopbackConnection> slow;
+        for (int client = 0; client < 64; ++client) {
+            slow.emplace_back(sameAddress ? "127.0.0.1" : fmt::format("127.0.0.{}", client + 2), port);
+            slow.back().Send(fmt::format("GET {} HTTP/1.1\r\n", ServiceInfo));
+        }
+        std::atomic<bool> asked = false;
+        auto trickle = std::async(std::launch::async, [&] {
+            while (!asked)
+                for (LoopbackConnection& connection : slow) {
+                    connection.Send("X-Slow: 1\r\n");
+                    std::this_thread::sleep_for(2ms);
+                }
+        });
+        EXPECT_LT(SlowestOfFive("127.0.0.1"), 1s) << (sameAddress ? "from the same address" : "from others");
+        asked = true;
     }
-    std::atomic<bool> asked = false;
-    auto trickle = std::async(std::launch::async, [&] {
-        while (!asked)
-            for (LoopbackConnection& connection : slow) {
-                connection.Send("X-Slow: 1\r\n");
-                std::this_thread::sleep_for(2ms);
-            }
-    });
-    EXPECT_LT(SlowestOfFive("127.0.0.1"), 1s);
-    asked = true;
 }
 
 TEST_F(ListenerTest, OneAddressHoldsOnlyItsShareAndASlowRequestEndsAtItsDeadline) {
     Start({.perAddress = 8, .readSeconds = 1});
     std::vector<LoopbackConnection> idle;
-    for (int client = 0; client < 12; ++client) idle.emplace_back("127.0.0.2", port);
+    for (int client = 0; client < 12; ++client) {
+        idle.emplace_back("127.0.0.2", port);
+        std::this_thread::sleep_for(5ms);
+    }
     std::this_thread::sleep_for(200ms);
-    int refused = 0;
-    for (LoopbackConnection& connection : idle) refused += connection.ClosedWithin(1ms);
-    EXPECT_EQ(refused, 4);
-    // Another address is answered meanwhile, and the held ones are let go once their second is up.
-    EXPECT_LT(SlowestOfFive("127.0.0.3"), 1s);
-    int ended = 0;
-    for (LoopbackConnection& connection : idle) ended += connection.ClosedWithin(1500ms);
-    EXPECT_EQ(ended, 12);
+    // The oldest waiting ones gave way to the newer, and give way again to a request that comes whole.
+    std::vector<bool> ended;
+    for (LoopbackConnection& connection : idle) ended.push_back(connection.ClosedWithin(1ms));
+    EXPECT_EQ(ended,
+              std::vector<bool>({true, true, true, true, false, false, false, false, false, false, false, false}));
     EXPECT_LT(SlowestOfFive("127.0.0.2"), 1s);
+    EXPECT_TRUE(idle[4].ClosedWithin(1ms));
+    // The rest are let go once their second is up.
+    int left = 0;
+    for (size_t client = 5; client < idle.size(); ++client) left += idle[client].ClosedWithin(1500ms);
+    EXPECT_EQ(left, 7);
 }
 
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
