@@ -1,6 +1,10 @@
 #include "server/http_listener.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <openssl/ec.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <future>
@@ -127,6 +131,60 @@ TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn)
     now += SharedSignUps.everySeconds;
     EXPECT_EQ(SignIn("127.0.0.2", "one more"), 200);
     EXPECT_EQ(SignIn("127.0.0.2", "and another"), 429);
+}
+
+/// A certificate for 127.0.0.1 that signs itself, and its key, as PEM files in `folder`.
+HttpEndpoint SecureEndpoint(const std::filesystem::path& folder) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+    X509_sign(certificate, key, EVP_sha256());
+    HttpEndpoint endpoint{.certificate = folder / "certificate.pem", .privateKey = folder / "key.pem"};
+    FILE* file = std::fopen(endpoint.certificate.c_str(), "w");
+    PEM_write_X509(file, certificate);
+    std::fclose(file);
+    file = std::fopen(endpoint.privateKey.c_str(), "w");
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return endpoint;
+}
+
+size_t Collect(char* bytes, size_t size, size_t count, void* into) {
+    static_cast<std::string*>(into)->append(bytes, size * count);
+    return size * count;
+}
+
+TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
+    store.emplace(folder.Path(), Seed{.version = "7"}, [this] { return now.load(); });
+    api.emplace(*store, "game");
+    const HttpListener secure(*api, SecureEndpoint(folder.Path()), {.readSeconds = 1});
+    ASSERT_TRUE(secure.Url().starts_with("https://"));
+    // A client that speaks plain HTTP to it gets nothing, and the next is still answered.
+    LoopbackConnection plain("127.0.0.1", PortOf(secure.Url()));
+    plain.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+    EXPECT_TRUE(plain.ClosedWithin(2s));
+
+    CURL* client = curl_easy_init();
+    std::string body;
+    long status = 0;
+    const std::string url = secure.Url() + std::string(ServiceInfo.substr(1));
+    curl_easy_setopt(client, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(client, CURLOPT_CAINFO, (folder.Path() / "certificate.pem").c_str());
+    curl_easy_setopt(client, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(client, CURLOPT_WRITEDATA, &body);
+    EXPECT_EQ(curl_easy_perform(client), CURLE_OK);
+    curl_easy_getinfo(client, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(client);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(nlohmann::json::parse(body)["result"]["version"], "7");
 }
 
 }  // namespace
