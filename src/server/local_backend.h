@@ -16,6 +16,8 @@ struct BackendOptions {
     HttpEndpoint http;
     ConnectionLimits connections;
     SignUpAllowance signUps;
+    /// Makes what the backend draws, such as new players' names, the same from run to run.
+    std::optional<uint64_t> drawSeed;
     std::string realtimeHost = "127.0.0.1";
     int tcpPort = 0, udpPort = 0;
 };
@@ -24,7 +26,7 @@ struct BackendOptions {
 class LocalBackend {
 public:
     explicit LocalBackend(BackendOptions options)
-        : store(options.dataFolder, std::move(options.seed), std::move(options.now), options.signUps),
+        : store(options.dataFolder, std::move(options.seed), std::move(options.now), options.signUps, options.drawSeed),
           api(store, options.gameId),
           http(api, options.http, options.connections),
           realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort) {}

@@ -10,7 +10,7 @@ constexpr int64_t LastUserId = 9'999'999;
 constexpr size_t TokenBytes = 32;
 constexpr size_t MaxCredentialBytes = 4096;
 constexpr size_t MaxNameBytes = 64;
-constexpr unsigned long FirstDefaultNumber = 1000, DefaultNumbers = 9000;
+constexpr int64_t FirstDefaultNumber = 1000, DefaultNumbers = 9000;
 
 std::optional<int64_t> FindAccount(Call& call, const std::string& provider, const std::string& credential) {
     const auto row = call.database.First("SELECT user FROM identities WHERE provider = ? AND digest = ?",
@@ -23,10 +23,10 @@ void LinkAccount(Call& call, const std::string& provider, const std::string& cre
 }
 
 /// "Soldier" and four random digits: the id would reach logs and public boards, so the digits are never the id's.
-std::string DefaultName(int64_t id) {
+std::string DefaultName(Store& store, int64_t id) {
     for (;;) {
-        const auto number = FirstDefaultNumber + std::stoul(SecureRandomHex(4), nullptr, 16) % DefaultNumbers;
-        if (static_cast<int64_t>(number) != id) return "Soldier" + std::to_string(number);
+        const int64_t number = FirstDefaultNumber + store.Draw() % DefaultNumbers;
+        if (number != id) return "Soldier" + std::to_string(number);
     }
 }
 
@@ -38,7 +38,7 @@ int64_t CreateUser(Call& call) {
     if (!call.store.signUps.Take(call.address, call.store.now()))
         throw Refusal(429, "Too many new players from this address, try again later");
     std::string name = call.input.Text("name", MaxNameBytes);
-    if (name.empty()) name = DefaultName(id);
+    if (name.empty()) name = DefaultName(call.store, id);
     call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
                       {id, name, call.input.Text("countryCode")});
     return id;
