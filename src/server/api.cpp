@@ -114,7 +114,8 @@ Reply Api::Dispatch(const Request& request) const {
     store.Transact([&] {
         const int64_t user = route.access == Access::Open ? 0 : Authenticate(store, request, route.access);
         Call call{store, store.database, user,
-                  request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body)};
+                  request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body),
+                  request.address};
         result = route.operation(call);
     });
     return {200, Write({{"result", std::move(result)}})};

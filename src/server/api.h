@@ -11,6 +11,8 @@ class Store;
 struct Request {
     std::string method, path, authorization, gameId, body;
     std::map<std::string, std::string> query;
+    /// Where it came from, as the listener counts addresses.
+    std::string address;
 };
 
 /// An HTTP answer.

@@ -14,6 +14,10 @@ struct BackendOptions {
     std::string gameId, applicationKey;
     TimeSource now;
     HttpEndpoint http;
+    ConnectionLimits connections;
+    SignUpAllowance signUps;
+    /// Makes what the backend draws, such as new players' names, the same from run to run.
+    std::optional<uint64_t> drawSeed;
     std::string realtimeHost = "127.0.0.1";
     int tcpPort = 0, udpPort = 0;
 };
@@ -22,9 +26,9 @@ struct BackendOptions {
 class LocalBackend {
 public:
     explicit LocalBackend(BackendOptions options)
-        : store(options.dataFolder, std::move(options.seed), std::move(options.now)),
+        : store(options.dataFolder, std::move(options.seed), std::move(options.now), options.signUps, options.drawSeed),
           api(store, options.gameId),
-          http(api, options.http),
+          http(api, options.http, options.connections),
           realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort) {}
 
     const std::string& Url() const { return http.Url(); }

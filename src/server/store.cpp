@@ -16,11 +16,15 @@ std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now)
+Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now, SignUpAllowance signUpAllowance,
+             std::optional<uint64_t> drawSeed)
     : database(DatabaseFileIn(folder)),
       seed(std::move(seed)),
       now(std::move(now)),
-      createdAt(PrepareSchema(database, this->now())) {}
+      createdAt(PrepareSchema(database, this->now())),
+      signUps(signUpAllowance) {
+    if (drawSeed) draws.emplace(static_cast<std::mt19937::result_type>(*drawSeed));
+}
 
 void Store::Transact(const std::function<void()>& work) {
     const std::lock_guard lock(mutex);
@@ -40,6 +44,11 @@ int64_t Store::KeepReport(std::optional<int64_t> user, const std::string& kind, 
     const int64_t id = added.value().Integer(0);
     database.Run("DELETE FROM reports WHERE id <= ?", {id - ReportsKept});
     return id;
+}
+
+uint32_t Store::Draw() {
+    if (draws) return static_cast<uint32_t>((*draws)());
+    return static_cast<uint32_t>(std::stoul(SecureRandomHex(sizeof(uint32_t)), nullptr, 16));
 }
 
 }  // namespace server

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <mutex>
+#include <random>
 
 #include "server/database.h"
 #include "server/seed.h"
+#include "server/sign_up_limit.h"
 
 namespace server {
 
@@ -14,7 +16,9 @@ using TimeSource = std::function<int64_t()>;
 /// Everything that the backend knows, shared by its listeners.
 class Store {
 public:
-    Store(const std::filesystem::path& folder, Seed seed, TimeSource now);
+    /// With `drawSeed`, what it draws is the same from run to run; without, it comes from the system's secure source.
+    Store(const std::filesystem::path& folder, Seed seed, TimeSource now, SignUpAllowance signUpAllowance = {},
+          std::optional<uint64_t> drawSeed = std::nullopt);
 
     /// Runs `work` alone and as one transaction; the members below may only be used inside it.
     void Transact(const std::function<void()>& work);
@@ -22,14 +26,18 @@ public:
     std::optional<int64_t> UserOfToken(const std::string& token);
     /// Keeps an analysis record or realtime event, forgetting the oldest ones.
     int64_t KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body);
+    /// A number that tells nothing of what the backend holds, for such things as a new player's name.
+    uint32_t Draw();
 
     Database database;
     const Seed seed;
     const TimeSource now;
     const int64_t createdAt;
+    SignUpLimit signUps;
 
 private:
     std::mutex mutex;
+    std::optional<std::mt19937> draws;
 };
 
 }  // namespace server

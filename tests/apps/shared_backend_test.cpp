@@ -1,6 +1,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "apps/common/folders.h"
@@ -52,7 +55,7 @@ void MakeSelfSignedCertificate(const fs::path& certificateFile, const fs::path& 
 /// A backend such as ashfall-server runs, which several games on their own folders reach by its address.
 class SharedBackendTest : public testing::Test {
 protected:
-    SharedBackendTest() : backend(Options()) {
+    explicit SharedBackendTest(server::SignUpAllowance signUps = {}) : backend(Options(signUps)) {
         // The games' realtime links go to this backend, never to whatever else listens on the configured port.
         setenv("ASHFALL_REALTIME_TCP_PORT", std::to_string(backend.TcpPort()).c_str(), 1);
         setenv("ASHFALL_REALTIME_UDP_PORT", std::to_string(backend.UdpPort()).c_str(), 1);
@@ -62,13 +65,14 @@ protected:
         unsetenv("ASHFALL_REALTIME_UDP_PORT");
     }
 
-    server::BackendOptions Options() const {
+    server::BackendOptions Options(server::SignUpAllowance signUps) const {
         const Value configuration = ReadYamlFile(ShippedContentFolder() / "config.yaml");
         return {.dataFolder = serverFolder.Path() / "server",
                 .seed = server::ReadSeed(ShippedContentFolder() / "server.yaml"),
                 .gameId = ReadSetting(configuration, "gameId"),
                 .applicationKey = ReadSetting(configuration, "realtimeApplicationKey"),
-                .now = [] { return WallClock::World().ToUnixSeconds(); }};
+                .now = [] { return WallClock::World().ToUnixSeconds(); },
+                .signUps = signUps};
     }
 
     /// Runs the script as a player on a folder of their own; empty when it passes, else what went wrong.
@@ -132,7 +136,7 @@ TEST_F(SharedBackendTest, OverHttpsATrustedCertificateSignsInAndAnUntrustedOneIs
     const TemporaryFolder keys, secureFolder, refused, trusted;
     const fs::path certificate = keys.Path() / "cert.pem";
     MakeSelfSignedCertificate(certificate, keys.Path() / "key.pem");
-    server::BackendOptions options = Options();
+    server::BackendOptions options = Options({});
     options.dataFolder = secureFolder.Path() / "server";
     options.http = {.certificate = certificate, .privateKey = keys.Path() / "key.pem"};
     const server::LocalBackend secure(std::move(options));
@@ -151,6 +155,41 @@ TEST_F(SharedBackendTest, OverHttpsATrustedCertificateSignsInAndAnUntrustedOneIs
         Play(trusted, "wait scene MBeachTutorial\nexpect no text \"Headquarters does not answer\"\n", secure.Url()),
         "");
     unsetenv("ASHFALL_TRUSTED_CERTIFICATES");
+}
+
+TEST_F(SharedBackendTest, NoLineOfTheLogHoldsThePlayersIdOrToken) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(Play(folder,
+                   "veteran\nlevel 1\nfight good\nwait text \"Accuracy Bonus\"\nrestart\nwait scene MainSceneNew\n"
+                   "tap RankingButton\nwait text \"Ironside\"\n"),
+              "");
+    const auto preferences = nlohmann::json::parse(std::ifstream(folder.Path() / "preferences"));
+    const std::string id = preferences.at("UserId"), token = preferences.at("valdrakeTokenKey");
+    ASSERT_FALSE(token.empty());
+    const std::regex wholeId("(^|[^0-9])" + id + "([^0-9]|$)");
+    std::ifstream log(folder.Path() / "logs" / "ashfall.log");
+    int lines = 0;
+    for (std::string line; std::getline(log, line); ++lines) {
+        EXPECT_FALSE(std::regex_search(line, wholeId)) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 100);
+}
+
+/// One that has just taken as many new players from this machine's address as it takes at once.
+class BusySharedBackendTest : public SharedBackendTest {
+protected:
+    BusySharedBackendTest() : SharedBackendTest({.burst = 1, .everySeconds = 3600}) {}
+};
+
+TEST_F(BusySharedBackendTest, ANewPlayerIsToldToTryLaterWhileOneWithAnAccountPlays) {
+    const TemporaryFolder first, second;
+    EXPECT_EQ(Play(first, "veteran\n"), "");
+    EXPECT_EQ(Play(second,
+                   "wait text \"Too many new players\" 10\nexpect text \"Try again in a few minutes\"\n"
+                   "expect no text \"No connection\"\n"),
+              "");
+    EXPECT_EQ(Play(first, "wait scene MainSceneNew\n"), "");
 }
 
 }  // namespace

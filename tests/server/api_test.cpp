@@ -1,6 +1,9 @@
 #include "server/api.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "apps/common/folders.h"
 #include "engine/base/digest.h"
@@ -71,6 +74,18 @@ TEST_F(ApiTest, ADeviceKeepsItsGuestAndTokensSurviveARestartWithoutBeingStored) 
     EXPECT_EQ(User(Guest("one")).at("id"), User(token).at("id"));
     EXPECT_NE(User(Guest("two")).at("id"), User(token).at("id"));
     EXPECT_FALSE(store->database.First("SELECT 1 FROM tokens WHERE digest = ?", {token}));
+}
+
+TEST_F(ApiTest, ANewPlayersNameGivesNothingOfTheirId) {
+    std::set<std::string> names;
+    for (int device = 0; device < 40; ++device) {
+        const Json user = User(Guest(fmt::format("device {}", device)));
+        const std::string name = user.at("name");
+        EXPECT_THAT(name, testing::MatchesRegex("Soldier[0-9]{4}"));
+        EXPECT_EQ(name.find(user.at("id").dump()), std::string::npos) << name;
+        names.insert(name);
+    }
+    EXPECT_GT(names.size(), 30u);
 }
 
 TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {

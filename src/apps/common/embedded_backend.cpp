@@ -26,7 +26,9 @@ ON_PHASE(Prepare) {
                                          .seed = server::ReadSeed(FindSeedFile()),
                                          .gameId = platform::Config::Get("gameId"),
                                          .applicationKey = platform::Config::Get("realtimeApplicationKey"),
-                                         .now = [] { return WallClock::World().ToUnixSeconds(); }};
+                                         .now = [] { return WallClock::World().ToUnixSeconds(); },
+                                         // A seed gives the same run, names of new players included.
+                                         .drawSeed = Application::Options().seed};
     const server::LocalBackend& started = backend->emplace(options);
     endpoints.UseOneHost(started.Url());
     endpoints.realtimeHost = options.realtimeHost;

@@ -53,6 +53,8 @@ server::BackendOptions ReadOptions(const Arguments& arguments) {
             .applicationKey = setting("realtimeApplicationKey"),
             .now = [] { return WallClock::World().ToUnixSeconds(); },
             .http = ReadEndpoint(arguments),
+            .connections = server::SharedConnections,
+            .signUps = server::SharedSignUps,
             .realtimeHost = setting("realtimeHost"),
             .tcpPort = Value(setting("realtimeTcpPort")).AsInt(),
             .udpPort = Value(setting("realtimeUdpPort")).AsInt()};
@@ -65,6 +67,8 @@ void ServeUntilStopped(const server::BackendOptions& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A client that goes away while its answer is written under TLS must not end the backend.
+    std::signal(SIGPIPE, SIG_IGN);
 
     const server::LocalBackend backend(options);
     fmt::print("Listening on {} (realtime: TCP {}, UDP {})\n", backend.Url(), backend.TcpPort(), backend.UdpPort());

@@ -10,6 +10,7 @@ constexpr int64_t LastUserId = 9'999'999;
 constexpr size_t TokenBytes = 32;
 constexpr size_t MaxCredentialBytes = 4096;
 constexpr size_t MaxNameBytes = 64;
+constexpr int64_t FirstDefaultNumber = 1000, DefaultNumbers = 9000;
 
 std::optional<int64_t> FindAccount(Call& call, const std::string& provider, const std::string& credential) {
     const auto row = call.database.First("SELECT user FROM identities WHERE provider = ? AND digest = ?",
@@ -21,12 +22,23 @@ void LinkAccount(Call& call, const std::string& provider, const std::string& cre
     call.database.Run("INSERT INTO identities VALUES (?, ?, ?)", {provider, Sha256Hex(credential), user});
 }
 
+/// "Soldier" and four random digits: the id would reach logs and public boards, so the digits are never the id's.
+std::string DefaultName(Store& store, int64_t id) {
+    for (;;) {
+        const int64_t number = FirstDefaultNumber + store.Draw() % DefaultNumbers;
+        if (number != id) return "Soldier" + std::to_string(number);
+    }
+}
+
 int64_t CreateUser(Call& call) {
     const int64_t id =
         call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
     if (id > LastUserId) throw Refusal(503, "No room for more players");
+    // Without a limit one client could use up the ids, and with them every later sign-up.
+    if (!call.store.signUps.Take(call.address, call.store.now()))
+        throw Refusal(429, "Too many new players from this address, try again later");
     std::string name = call.input.Text("name", MaxNameBytes);
-    if (name.empty()) name = "Soldier" + std::to_string(id);
+    if (name.empty()) name = DefaultName(call.store, id);
     call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
                       {id, name, call.input.Text("countryCode")});
     return id;

@@ -47,6 +47,8 @@ struct Call {
     Database& database;
     int64_t user;
     Input input;
+    /// Where the request came from, as the listener counts addresses.
+    const std::string& address;
 
     /// The part of `items` that the input's paging members ask for, with the total.
     Json Page(const Json& items) const;

@@ -31,9 +31,16 @@ constexpr float SessionRequestDelay = 0.5f;
 constexpr float FullBarSeconds = 2;
 constexpr float FirstSceneDelay = 2.5f;
 constexpr int64_t Unauthorized = 401;
+constexpr int64_t TooManyRequests = 429;
 constexpr int32_t BridgeWeaponId = 0;
 
 void ShowNoConnection() { ServerConnectionManager::Instance()->OpenNoConnectionPopup(PopupDelay); }
+
+/// A backend that takes no more new players from this address for now says so, rather than seeming down.
+void ShowSignInFailure(const HttpErrorResultDto& failure) {
+    if (failure.statusCode != TooManyRequests) return ShowNoConnection();
+    ServerConnectionManager::Instance()->OpenSignUpsPausedPopup(PopupDelay);
+}
 
 }  // namespace
 
@@ -54,7 +61,7 @@ DEFINE_TYPE(SignupState) {
 void SignupState::OnCreate() {
     EventManager::Instance()->InvokeScreenView("signup");
     SceneState::OnCreate();
-    _accountLogin->SignInFailed.Subscribe(this, &ShowNoConnection);
+    _accountLogin->SignInFailed.Subscribe(this, &ShowSignInFailure);
 }
 
 void SignupState::Activate() { platform::ProductAnalytics::SetCollectionEnabled(!IDFAManager::Instance()->IsIDFA()); }

@@ -128,7 +128,7 @@ void AccountLogin::OnKyrAuthenticated(Ref<AccountLogin> screen, const std::strin
 void AccountLogin::OnKyrAuthenticatedError(const HttpErrorResultDto& failure, SignUpType type) {
     Log::Info("{}{}", type == SignUpType::Facebook ? "Facebook Login Error: " : "Error: ", failure.error.message);
     type == SignUpType::Anonymous ? OpenAllButton() : ShowFailure(failure);
-    SignInFailed.Raise();
+    SignInFailed.Raise(failure);
 }
 
 void AccountLogin::FetchSession(Ref<AccountLogin> screen) {
@@ -136,7 +136,7 @@ void AccountLogin::FetchSession(Ref<AccountLogin> screen) {
         WholeRun(), [screen](const auto& session) { OnKyrLoginInformation(screen, session.user); },
         OwnedBy(screen, [screen](const HttpErrorResultDto& failure) {
             screen->ShowFailure(failure);
-            screen->SignInFailed.Raise();
+            screen->SignInFailed.Raise(failure);
         }));
 }
 

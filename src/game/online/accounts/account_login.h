@@ -34,7 +34,7 @@ public:
     void SetAndroidLayout();
 
     /// The backend refused a sign-in, or did not tell its session.
-    Event<> SignInFailed;
+    Event<HttpErrorResultDto> SignInFailed;
 
 private:
     void OnCreate() override;

@@ -14,6 +14,7 @@ void OpenPopup(const Template& popup, float delay) {
 DEFINE_TYPE(ServerConnectionManager) {
     FIELD(noConnectionPopupContentKey).Required();
     FIELD(noConnectionForContentPopupContentKey).Required();
+    FIELD(signUpsPausedPopupContentKey).Required();
 }
 
 void ServerConnectionManager::CheckServerConnection(Owner owner, std::function<void()> OnSuccess,
@@ -37,4 +38,8 @@ void ServerConnectionManager::OpenNoConnectionPopup(float noConnectionPopUpDelay
 
 void ServerConnectionManager::OpenNoConnectionForContentPopup(float noConnectionPopUpDelay) const {
     OpenPopup(noConnectionForContentPopupContentKey, noConnectionPopUpDelay);
+}
+
+void ServerConnectionManager::OpenSignUpsPausedPopup(float noConnectionPopUpDelay) const {
+    OpenPopup(signUpsPausedPopupContentKey, noConnectionPopUpDelay);
 }

@@ -16,8 +16,11 @@ public:
 
     void OpenNoConnectionPopup(float noConnectionPopUpDelay) const;
     void OpenNoConnectionForContentPopup(float noConnectionPopUpDelay) const;
+    /// The same popup, telling that the backend takes no more new players from this address for a while.
+    void OpenSignUpsPausedPopup(float noConnectionPopUpDelay) const;
 
 private:
     Template noConnectionPopupContentKey;
     Template noConnectionForContentPopupContentKey;
+    Template signUpsPausedPopupContentKey;
 };

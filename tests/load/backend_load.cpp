@@ -1,0 +1,391 @@
+// ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--pause MS] [--kills N] [--seed N]
+//
+// Starts ashfall-server on a fresh folder and loopback, and plays it as many players at once, each from an address of
+// its own: they sign in, save their state, post scores, read the boards and claim their inbox, each pausing about
+// --pause milliseconds (half to one and a half times it) between requests, beside connections
+// that send their requests a line at a time. Prints requests a second, the 50th and 99th percentile latency and the
+// errors. With --kills, the server is stopped dead at random moments that many times and started again on the same
+// folder; at the end every write that it acknowledged must be there, and the database must pass its integrity check.
+// Exits 1 on any failure.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "support/loopback_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+
+struct Options {
+    std::string server, content;
+    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0;
+    unsigned seed = 1;
+};
+
+std::string GameId(const std::string& content) {
+    // The one setting the load needs, read without the engine's reader.
+    std::ifstream config(std::filesystem::path(content) / "config.yaml");
+    for (std::string line; std::getline(config, line);)
+        if (line.starts_with("gameId:")) {
+            std::string value = line.substr(7);
+            std::erase_if(value, [](char c) { return c == ' ' || c == '"' || c == '\''; });
+            return value;
+        }
+    throw std::runtime_error("config.yaml has no gameId");
+}
+
+/// The shipped configuration with the realtime listener on free ports, so that runs beside other backends share none.
+std::filesystem::path ConfigurationWithFreePorts(const std::string& content, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::ifstream shipped(std::filesystem::path(content) / "config.yaml");
+    std::ofstream written(folder / "config.yaml");
+    for (std::string line; std::getline(shipped, line);)
+        written << (line.starts_with("realtimeTcpPort:") || line.starts_with("realtimeUdpPort:")
+                        ? line.substr(0, line.find(':') + 1) + " 0"
+                        : line)
+                << '\n';
+    return folder;
+}
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in place{};
+    place.sin_family = AF_INET;
+    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof place;
+    bind(probe, reinterpret_cast<sockaddr*>(&place), sizeof place);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&place), &size);
+    close(probe);
+    return ntohs(place.sin_port);
+}
+
+/// The server as a child process, started again on the same folder and port after each kill.
+class ServerProcess {
+public:
+    ServerProcess(const Options& options, std::filesystem::path data)
+        : options(options),
+          data(std::move(data)),
+          configuration(ConfigurationWithFreePorts(options.content, this->data / "content")),
+          seed(std::filesystem::path(options.content) / "server.yaml"),
+          port(FreePort()) {}
+    ~ServerProcess() { Stop(SIGTERM); }
+
+    void Start() {
+        child = fork();
+        if (child == 0) {
+            const std::string listen = fmt::format("127.0.0.1:{}", port);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            execl(options.server.c_str(), options.server.c_str(), "--listen", listen.c_str(), "--data", data.c_str(),
+                  "--content", configuration.c_str(), "--seed", seed.c_str(), nullptr);
+            _exit(127);
+        }
+        const auto deadline = Clock::now() + 20s;
+        while (
+            AskOverLoopback("127.0.0.1", port, "/api/services/app/ServiceInfo/GetServiceInfo", {}, {}, {}, 1s).status !=
+            200) {
+            if (Clock::now() > deadline) throw std::runtime_error("the server did not start");
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Stop(int signal) {
+        if (child <= 0) return;
+        kill(child, signal);
+        waitpid(child, nullptr, 0);
+        child = -1;
+    }
+
+    const Options& options;
+    const std::filesystem::path data, configuration, seed;
+    const int port;
+
+private:
+    pid_t child = -1;
+};
+
+/// Every latency and error of the run.
+struct Tally {
+    std::mutex mutex;
+    std::vector<double> milliseconds;
+    std::atomic<int64_t> errors = 0;
+
+    void Add(Clock::duration took, bool failed) {
+        if (failed) ++errors;
+        const std::lock_guard lock(mutex);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
+    }
+};
+
+/// What one simulated player knows the server acknowledged, and what it sent without knowing.
+struct Player {
+    std::string address, device, token;
+    int64_t userId = 0;
+    int64_t savedAcked = 0, savedSent = 0;
+    int64_t scoreAcked = 0, scoreSent = 0;
+    bool claimAcked = false;
+};
+
+class Load {
+public:
+    Load(const Options& options, ServerProcess& server)
+        : options(options), server(server), gameId(GameId(options.content)), players(options.players) {
+        for (int index = 0; index < options.players; ++index) {
+            players[index].address = fmt::format("127.0.{}.{}", 2 + index / 250, 1 + index % 250);
+            players[index].device = fmt::format("load-player-{}", index);
+        }
+    }
+
+    void Run() {
+        const auto start = Clock::now(), end = start + std::chrono::seconds(options.seconds);
+        std::vector<std::thread> threads;
+        threads.emplace_back([&] { TrickleUntil(end); });
+        for (Player& player : players) threads.emplace_back([&] { PlayUntil(player, end); });
+        if (options.kills > 0) threads.emplace_back([&] { KillWithin(start); });
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    void Report(double seconds) {
+        std::vector<double>& times = tally.milliseconds;
+        std::sort(times.begin(), times.end());
+        const auto percentile = [&times](double share) {
+            return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
+        };
+        fmt::print(
+            "{} players pausing {} ms, {} slow connections, {} s: {} requests, {:.0f} a second, p50 {:.1f} ms, "
+            "p99 {:.1f} ms, {} errors\n",
+            options.players, options.pause, options.slow, options.seconds, times.size(), times.size() / seconds,
+            percentile(0.5), percentile(0.99), tally.errors.load());
+    }
+
+    int64_t Errors() const { return tally.errors; }
+    std::atomic<int> killed = 0;
+    std::vector<Player>& Players() { return players; }
+
+private:
+    /// One request, counted; the result on a 200, else null.
+    Json Ask(Player& player, const std::string& path, const Json& body = {}) {
+        const auto start = Clock::now();
+        const LoopbackAnswer answer = AskOverLoopback(player.address, server.port, path, player.token, gameId,
+                                                      body.is_null() ? std::string() : body.dump(), 10s);
+        const bool failed = answer.status != 200;
+        // While the server is down by design, a refused request is no fault of its own.
+        if (!(failed && options.kills > 0)) tally.Add(Clock::now() - start, failed);
+        if (failed) return nullptr;
+        const Json parsed = Json::parse(answer.body, nullptr, false);
+        return parsed.is_object() && parsed.contains("result") ? parsed["result"] : Json();
+    }
+
+    void PlayUntil(Player& player, Clock::time_point end) {
+        std::mt19937 random(options.seed * 7919 + std::hash<std::string>()(player.device));
+        const auto think = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.pause / 2 + random() % (options.pause + 1)));
+        };
+        while (player.token.empty() && Clock::now() < end) {
+            const Json signedIn = Ask(player, "/api/TokenAuth/GuestAuthenticate", {{"uniqueId", player.device}});
+            if (signedIn.is_object()) {
+                player.token = signedIn.value("accessToken", "");
+                player.userId = signedIn.value("userId", int64_t{0});
+            }
+            think();
+        }
+        const std::string app = "/api/services/app/";
+        for (int step = 0; Clock::now() < end; ++step) {
+            switch (step % 6) {
+                case 0: {
+                    const int64_t count = ++player.savedSent;
+                    if (!Ask(player, app + "UserStateClient/CreateOrUpdate", {{"state", fmt::format("save {}", count)}})
+                             .is_null())
+                        player.savedAcked = std::max(player.savedAcked, count);
+                    break;
+                }
+                case 1: {
+                    player.scoreSent += 10;
+                    const Json body = {{"alias", "Load"},
+                                       {"score", 10},
+                                       {"duration", 0},
+                                       {"countryCode", "us"},
+                                       {"userRank", Json::object()}};
+                    if (!Ask(player, app + "LeaderBoardClient/SaveRecord", body).is_null()) player.scoreAcked += 10;
+                    break;
+                }
+                case 2: Ask(player, app + "LeaderBoardClient/CurrentLeaderBoard"); break;
+                case 3: Ask(player, app + "NotificationClient/GetAll?maxResultCount=10&skipCount=0"); break;
+                case 4: {
+                    const Json claim =
+                        Ask(player, app + "NotificationClient/UpdateNotificationStatus",
+                            {{"id", "welcome"}, {"isRead", true}, {"isClaimed", true}, {"isDelete", false}});
+                    if (claim.is_object() && claim["isClaimed"] == true) player.claimAcked = true;
+                    break;
+                }
+                case 5: Ask(player, app + "ServiceInfo/GetServiceInfo"); break;
+            }
+            think();
+        }
+    }
+
+    /// Connections that each send a line of a request's head every two seconds, opened again when the server ends one.
+    void TrickleUntil(Clock::time_point end) {
+        std::vector<std::optional<LoopbackConnection>> slow(options.slow);
+        while (Clock::now() < end) {
+            for (int index = 0; index < options.slow; ++index) {
+                std::optional<LoopbackConnection>& connection = slow[index];
+                if (connection && connection->ClosedWithin(0ms)) connection.reset();
+                try {
+                    if (!connection) {
+                        connection.emplace(fmt::format("127.0.1.{}", 1 + index % 250), server.port);
+                        connection->Send("GET /api/services/app/ServiceInfo/GetServiceInfo HTTP/1.1\r\n");
+                    }
+                    connection->Send("X-Slow: 1\r\n");
+                } catch (const std::exception&) {
+                    connection.reset();
+                }
+            }
+            std::this_thread::sleep_for(2s);
+        }
+    }
+
+    /// Kills at moments drawn at random within the run, leaving its first and last twentieth alone.
+    void KillWithin(Clock::time_point start) {
+        std::mt19937 random(options.seed);
+        std::uniform_real_distribution<double> share(0.05, 0.95);
+        std::vector<double> moments(options.kills);
+        for (double& moment : moments) moment = share(random) * options.seconds;
+        std::sort(moments.begin(), moments.end());
+        for (const double moment : moments) {
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(moment)));
+            server.Stop(SIGKILL);
+            ++killed;
+            server.Start();
+        }
+    }
+
+    const Options& options;
+    ServerProcess& server;
+    const std::string gameId;
+    std::vector<Player> players;
+    Tally tally;
+};
+
+/// After a last kill: the database passes its check and holds every acknowledged write.
+int CheckDurability(const std::filesystem::path& file, std::vector<Player>& players) {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        fmt::print("The database does not open: {}\n", sqlite3_errmsg(database));
+        return 1;
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(database, sqlite3_close);
+    const auto text = [database](const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string value;
+        if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    int faults = 0;
+    if (const std::string check = text("PRAGMA integrity_check"); check != "ok") {
+        fmt::print("The integrity check says: {}\n", check);
+        ++faults;
+    }
+    for (const Player& player : players) {
+        if (player.token.empty()) continue;
+        const std::string id = std::to_string(player.userId);
+        const std::string state = text("SELECT state FROM users WHERE id = " + id);
+        const int64_t saved = state.starts_with("save ") ? std::stoll(state.substr(5)) : 0;
+        const std::string scoreText = text("SELECT score FROM scores WHERE board = 'main' AND user = " + id);
+        const int64_t score = scoreText.empty() ? 0 : std::stoll(scoreText);
+        const bool claimed = text("SELECT claimed FROM messages WHERE id = 'welcome' AND user = " + id) == "1";
+        const bool known = !text("SELECT 1 FROM users WHERE id = " + id).empty();
+        if (!known || saved < player.savedAcked || saved > player.savedSent || score < player.scoreAcked ||
+            score > player.scoreSent || (player.claimAcked && !claimed)) {
+            if (++faults <= 10)
+                fmt::print(
+                    "A player lost an acknowledged write: account {}, save {} of {}..{}, score {} of {}..{}, "
+                    "claim {} of {}\n",
+                    known, saved, player.savedAcked, player.savedSent, score, player.scoreAcked, player.scoreSent,
+                    claimed, player.claimAcked);
+        }
+    }
+    return faults == 0 ? 0 : 1;
+}
+
+Options Read(int argc, char** argv) {
+    if (argc < 3)
+        throw std::runtime_error(
+            "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
+            "[--seconds S] [--pause MS] [--kills N] [--seed N]");
+    Options options{argv[1], argv[2]};
+    for (int at = 3; at + 1 < argc; at += 2) {
+        const std::string name = argv[at];
+        const int value = std::stoi(argv[at + 1]);
+        if (name == "--players")
+            options.players = std::clamp(value, 1, 2000);
+        else if (name == "--slow")
+            options.slow = std::clamp(value, 0, 250);
+        else if (name == "--seconds")
+            options.seconds = std::clamp(value, 1, 600);
+        else if (name == "--pause")
+            options.pause = std::clamp(value, 1, 10'000);
+        else if (name == "--kills")
+            options.kills = std::clamp(value, 0, 1000);
+        else if (name == "--seed")
+            options.seed = static_cast<unsigned>(value);
+        else
+            throw std::runtime_error("unknown option " + name);
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const Options options = Read(argc, argv);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("backend-load-{}", getpid());
+    std::filesystem::create_directories(folder);
+    int result = 0;
+    {
+        ServerProcess server(options, folder);
+        server.Start();
+        Load load(options, server);
+        const auto start = Clock::now();
+        load.Run();
+        load.Report(std::chrono::duration<double>(Clock::now() - start).count());
+        if (options.kills > 0) {
+            server.Stop(SIGKILL);
+            result = CheckDurability(folder / "server" / "backend.sqlite", load.Players());
+            fmt::print("{} kills: {}\n", load.killed.load(),
+                       result == 0 ? "every acknowledged write is there and the database is sound" : "FAILED");
+            if (load.killed < options.kills) result = 1;
+        } else if (load.Errors() > 0) {
+            result = 1;
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return result;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ashfall-backend-load: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+/// A TCP connection from a loopback address of the test's choice (any of 127.0.0.0/8), so that one machine can play
+/// many clients.
+class LoopbackConnection {
+public:
+    /// Throws when it cannot connect.
+    LoopbackConnection(const std::string& from, int port);
+    LoopbackConnection(LoopbackConnection&& other) noexcept;
+    LoopbackConnection(const LoopbackConnection&) = delete;
+    ~LoopbackConnection();
+
+    bool Send(std::string_view bytes);
+    /// What arrives until the server closes, or until `limit` has passed.
+    std::string ReadToEnd(std::chrono::milliseconds limit);
+    /// Whether the server closed it within `limit`.
+    bool ClosedWithin(std::chrono::milliseconds limit);
+
+private:
+    int socket;
+};
+
+/// One HTTP answer, or status 0 when none came.
+struct LoopbackAnswer {
+    int status = 0;
+    std::string body;
+};
+
+/// The port of a base address such as "http://127.0.0.1:8420/".
+int PortOf(const std::string& url);
+
+/// One request, with a bearer token and a game id; a body makes it a POST. Status 0 when it could not connect.
+LoopbackAnswer AskOverLoopback(const std::string& from, int port, const std::string& path,
+                               const std::string& token = {}, const std::string& gameId = {},
+                               const std::string& body = {},
+                               std::chrono::milliseconds limit = std::chrono::seconds(10));
