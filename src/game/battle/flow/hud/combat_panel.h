@@ -35,6 +35,9 @@ public:
 
     void ActivePauseButton();
     void DeactivePauseButton();
+    bool IsPaused() const;
+    /// The speed that the lessons and the help ask of the battle; a pause holds it still and keeps it for Resume.
+    void SetTimeScale(float scale);
     void ShowHelpUi();
     void CloseHelpUi();
     void DisableEverythingExcept(const std::string& name);
@@ -76,6 +79,7 @@ private:
     Ref<BuyPrompt> BuyPromptPanel;
     Ref<AnalyticButton> exitButton;
     std::vector<Ref<HelpAgent>> _helpAgents;
+    float _scaleAfterPause = 1;
 };
 
 }  // namespace UI
