@@ -2,8 +2,11 @@
 #include "engine/base/date_time.h"
 #include "engine/base/text.h"
 #include "engine/data/enumeration.h"
+#include "engine/data/json.h"
 #include "platform/services/apple_sign_in.h"
 #include "platform/services/push.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -63,4 +66,13 @@ PLAY_COMMAND("push") {
     for (size_t index = 0; index < words.Size(); index += 2) message[words.Text(index)] = words.Text(index + 1);
     platform::Push::MessageReceived->Raise(message);
     play.Step();
+}
+
+/// `expect analytics "EVENT"`: product analytics has a record of that event in logs/analytics.jsonl.
+PLAY_COMMAND("expect analytics") {
+    const std::string text = platform::ReadFile(platform::DataFolder::Logs() / "analytics.jsonl").value_or("");
+    for (const std::string& line : Split(text, '\n')) {
+        if (!line.empty() && ReadJson(line)["event"].AsText() == words.Text(0)) return;
+    }
+    Playtest::Fail("product analytics has no record of \"" + words.Text(0) + '"');
 }

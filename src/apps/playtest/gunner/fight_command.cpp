@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/screen_reading.h"
 #include "game/battle/flow/combat_state.h"
 #include "game/battle/flow/result/combat_over_state.h"
@@ -10,6 +11,7 @@
 #include "game/progression/levels/level_progress_manager.h"
 #include "game/progression/ranks/xp_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
+#include "game/ui/highlighting/ui_highlighter.h"
 
 namespace {
 
@@ -37,6 +39,49 @@ void AnswerPrompts(Playtest& play) {
         return InputFeed::PlacePointer(Screen::Size() / 2);
     }
 }
+
+/// Taps what a tutorial's hint shows once it has been read, as its words ask.
+class HintReader {
+public:
+    void Answer(Playtest& play) {
+        const auto highlighter = UIHighlighter::InstanceExists() ? UIHighlighter::Instance() : nullptr;
+        if (!highlighter || highlighter->highlightedImages.empty() || !Input::IsPointerAwaited()) {
+            seenAt.reset();
+            return;
+        }
+        if (!seenAt) seenAt = Time::RealNow();
+        if (Time::RealNow() - *seenAt < ReadingSeconds) return;
+        const std::optional<Vec2> pixel = PointAt(*highlighter);
+        if (!pixel) return;
+        Hand(play).Click(*pixel);
+        InputFeed::PlacePointer(Screen::Size() / 2);
+        seenAt.reset();
+    }
+
+private:
+    static constexpr double ReadingSeconds = 1.5;
+
+    /// A copy of a control takes the tap; a card is tapped through the dark mask around it.
+    static std::optional<Vec2> PointAt(const UIHighlighter& highlighter) {
+        const ScreenReading screen;
+        const auto reach = [&](Ref<SceneNode> node) -> std::optional<Vec2> {
+            const auto pixel = screen.Reach(node);
+            return std::holds_alternative<Vec2>(pixel) ? std::optional(std::get<Vec2>(pixel)) : std::nullopt;
+        };
+        for (const Ref<SceneNode>& copy : highlighter.highlightedImages) {
+            if (!copy) continue;
+            for (const Ref<Button>& button : copy->GetAllInChildren<Button>()) {
+                if (const auto pixel = reach(button->Node())) return pixel;
+            }
+        }
+        // The mask's window may lie off the screen, while its darkness covers the middle.
+        const Vec2 middle = Screen::Size() / 2;
+        const Ref<SceneNode> cover = screen.view.Hit(middle);
+        return cover && cover->IsBelow(highlighter.Node()) ? std::optional(middle) : std::nullopt;
+    }
+
+    std::optional<double> seenAt;
+};
 
 /// What the report says; it is kept up to date, since some battles end by leaving their scene.
 struct Outcome {
@@ -70,11 +115,13 @@ PLAY_COMMAND("fight") {
     const double limit = words.NumberOr(1, LongestBattle);
 
     Outcome outcome;
+    HintReader hints;
     InputFeed::PlacePointer(Screen::Size() / 2);
     while (isOn() && Time::RealNow() - start < limit) {
         outcome.Read();
         if (gunner) gunner->Play(static_cast<float>(play.FrameSeconds()));
         AnswerPrompts(play);
+        hints.Answer(play);
         play.Step();
     }
     if (gunner) gunner->LetGo();

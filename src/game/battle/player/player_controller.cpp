@@ -168,7 +168,8 @@ void PlayerController::ReadMouseButtonsAndKeys() {
         if (Input::WasPressed(Key::R)) Reload();
     }
     if (Input::WasPressed(Key::E)) SwitchShootMode();
-    if (Input::WasPressed(Key::Q) && IsSecondaryButtonUsable()) SwitchBetweenWeapons(Weapon::WeaponCategory::Secondary);
+    // The key stands in for the secondary weapon's button, so that its hint goes as on a tap.
+    if (Input::WasPressed(Key::Q) && IsSecondaryButtonUsable()) WeaponUI::Instance()->shootSecondaryButton->Click();
 }
 
 bool PlayerController::AcceptsPresses() const { return WeaponAtHand() && !Input::IsPointerAwaited(); }

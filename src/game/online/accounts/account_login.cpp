@@ -48,6 +48,7 @@ SignUpType StoredSignUpType() {
 
 void StoreIdentity(const UserLoginInfoDto& user) {
     Preferences::SetString("UserId", std::to_string(user.id));
+    EventManager::Instance()->InvokeInitUserKeyEvent(std::to_string(user.id));
     Preferences::SetString("UserName", user.name);
     Preferences::SetString("UserSurName", user.surname);
     Preferences::SetString("UserEmail", user.emailAddress);

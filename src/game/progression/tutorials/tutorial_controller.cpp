@@ -13,6 +13,12 @@ namespace {
 
 constexpr float HintTimeScale = 0.05f;
 constexpr float TriggerSeconds = 0.3f;
+/// A paused battle stays still until Resume, whatever a hint asks meanwhile.
+void SetBattleTimeScale(float scale) {
+    if (const auto hud = UI::CombatPanel::Instance()) return hud->SetTimeScale(scale);
+    Time::SetScale(scale);
+}
+
 /// How far the player must turn the gun for the hint on moving it to be needless.
 constexpr float LookedAroundCosine = 0.985f;
 
@@ -149,13 +155,13 @@ void TutorialController::UsedPowerup() {
 
 void TutorialController::PauseTime() {
     LockWeapon();
-    Time::SetScale(HintTimeScale);
+    SetBattleTimeScale(HintTimeScale);
     CountingPaused = true;
 }
 
 void TutorialController::ContinueTime() {
     UnlockWeapon();
-    Time::SetScale(1);
+    SetBattleTimeScale(1);
     CountingPaused = false;
 }
 

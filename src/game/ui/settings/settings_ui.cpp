@@ -14,6 +14,7 @@
 #include "game/core/settings/scene_settings.h"
 #include "game/online/analytics/analytic_controls.h"
 #include "game/online/notifications/notification_manager.h"
+#include "game/progression/event_hub/event_manager.h"
 #include "game/ui/map/battle_entry.h"
 
 namespace UI {
@@ -155,6 +156,8 @@ void SettingsUI::ChangeVibration() {
 void SettingsUI::ChangePushNotification() {
     if (NotificationManager::Instance()->RequestNotificationAccess()) return Log::Info("ios access return");
     SaveSettingsValue();
+    const bool isOn = GameManager::Instance()->GetSettingValue()->notification;
+    Managers::EventManager::Instance()->InvokeIOSNotificationStatusEvent(isOn ? "enabled" : "disabled");
 }
 
 void SettingsUI::CheckHidePushNotifications() {

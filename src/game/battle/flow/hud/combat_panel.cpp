@@ -128,6 +128,13 @@ void CombatPanel::ActivePauseButton() {
 
 void CombatPanel::DeactivePauseButton() { SetPaused(false); }
 
+bool CombatPanel::IsPaused() const { return PausePanel && PausePanel->IsActive(); }
+
+void CombatPanel::SetTimeScale(float scale) {
+    _scaleAfterPause = scale;
+    if (!IsPaused()) Time::SetScale(scale);
+}
+
 void CombatPanel::SetPaused(bool paused) {
     using enum AudioManager::MixerGroupVolumeNames;
     const auto fade = paused ? &AudioManager::FadeOutVolume : &AudioManager::FadeInVolume;
@@ -136,7 +143,7 @@ void CombatPanel::SetPaused(bool paused) {
     }
     PausePanel->SetActive(paused);
     if (exitButton) exitButton->interactable = !paused;
-    Time::SetScale(paused ? 0 : 1);
+    Time::SetScale(paused ? 0 : _scaleAfterPause);
 }
 
 void CombatPanel::ShowHelpUi() { SetHelpShown(true); }
@@ -150,7 +157,7 @@ void CombatPanel::SetHelpShown(bool shown) {
     for (const auto& agent : _helpAgents) {
         if (agent) agent->Node()->SetActive(shown);
     }
-    Time::SetScale(shown ? HelpTimeScale : 1);
+    SetTimeScale(shown ? HelpTimeScale : 1);
     Player::PlayerController::Instance()->SetCanUseWeapon(!shown);
 }
 

@@ -37,6 +37,9 @@ public:
 
     void ActivePauseButton();
     void DeactivePauseButton();
+    bool IsPaused() const;
+    /// The speed that the lessons and the help ask of the battle; a pause holds it still and keeps it for Resume.
+    void SetTimeScale(float scale);
     void ShowHelpUi();
     void CloseHelpUi();
     void DisableEverythingExcept(const std::string& name);
@@ -78,6 +81,7 @@ private:
     Ref<BuyPrompt> BuyPromptPanel;
     Ref<AnalyticButton> exitButton;
     std::vector<Ref<HelpAgent>> _helpAgents;
+    float _scaleAfterPause = 1;
 };
 
 /// The score screen of an older battle layout: a score, a high score, their labels and a game-over popup.
