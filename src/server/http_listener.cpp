@@ -32,7 +32,7 @@ constexpr int Backlog = 512;
 /// One accepted socket, plain or under TLS, whose every wait ends at a deadline.
 class Connection {
 public:
-    Connection(int socket, ssl_ctx_st* tls) : socket(socket), ssl(tls ? SSL_new(tls) : nullptr) {
+    Connection(int socket, ssl_ctx_st* tls) : socket(socket), secure(tls), ssl(tls ? SSL_new(tls) : nullptr) {
         if (ssl) SSL_set_fd(ssl, socket);
     }
     Connection(const Connection&) = delete;
@@ -40,8 +40,10 @@ public:
         if (ssl) SSL_free(ssl);
     }
 
+    /// False also when TLS was asked for and could not be set up, so that such a connection is never served plain.
     bool Handshake(Clock::time_point deadline) {
-        return !ssl || Retry(deadline, POLLIN, [this] { return SSL_accept(ssl); });
+        if (!secure) return true;
+        return ssl && Retry(deadline, POLLIN, [this] { return SSL_accept(ssl); });
     }
 
     /// Some bytes, or none once the peer has closed, failed or let the deadline pass.
@@ -92,6 +94,7 @@ private:
     }
 
     int socket;
+    bool secure;
     SSL* ssl;
 };
 
@@ -223,6 +226,10 @@ HttpListener::HttpListener(const Api& api, const HttpEndpoint& endpoint, Connect
     listening = Listen(endpoint, port);
     if (listening < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", endpoint.host, endpoint.port));
     wake = eventfd(0, EFD_CLOEXEC);
+    if (wake < 0) {
+        close(listening);
+        throw std::system_error(errno, std::generic_category(), "cannot make the listener's wake-up");
+    }
     url = fmt::format("{}://{}:{}/", tls ? "https" : "http", endpoint.host, port);
     acceptor = std::thread([this] { AcceptUntilStopped(); });
 }
@@ -262,7 +269,11 @@ void HttpListener::Accept() {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     const int socket = accept4(listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (socket < 0) return;
+    if (socket < 0) {
+        // Out of descriptors the listening socket stays readable; waiting a little keeps the acceptor from spinning.
+        if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return;
+    }
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     std::string address = AddressOf(peer);
