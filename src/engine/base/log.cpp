@@ -1,6 +1,12 @@
 #include "engine/base/log.h"
+#include "engine/base/log_file.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -9,6 +15,10 @@
 namespace Log {
 namespace {
 constexpr size_t LargestFile = 2 << 20;
+/// Lines reach the file within this long even when nothing else flushes them.
+constexpr auto FlushInterval = std::chrono::seconds(1);
+/// Signals that end the process without an exit step: the file is flushed before they do.
+constexpr int AbruptSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGHUP};
 
 struct Outputs {
     std::recursive_mutex mutex;
@@ -16,6 +26,8 @@ struct Outputs {
     spdlog::logger terminal{"terminal", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
     std::optional<spdlog::logger> file;
     std::vector<Listener*> listeners;
+    bool unflushed = false;
+    bool flusherStarted = false;
 
     Outputs() { terminal.set_pattern("%l: %v"); }
 };
@@ -25,6 +37,53 @@ Outputs& TheOutputs() {
     static auto* const outputs = new Outputs;
     return *outputs;
 }
+
+void FlushFile(Outputs& outputs) {
+    if (outputs.file && outputs.unflushed) outputs.file->flush();
+    outputs.unflushed = false;
+}
+
+/// Runs for the rest of the process: the outputs it flushes are never ended either.
+void FlushPeriodically() {
+    for (;;) {
+        std::this_thread::sleep_for(FlushInterval);
+        Flush();
+    }
+}
+
+std::atomic<bool> flushingForSignal = false;
+struct sigaction previousActions[std::size(AbruptSignals)];
+
+/// Flushes what it can and hands the signal back to whoever had it before. A crash inside a write holds the
+/// lock; then the lines since the last flush are lost rather than the process hanging.
+void FlushThenPass(int signal) {
+    for (size_t i = 0; i < std::size(AbruptSignals); ++i)
+        if (AbruptSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+    if (!flushingForSignal.exchange(true)) {
+        Outputs& outputs = TheOutputs();
+        if (outputs.mutex.try_lock()) {
+            FlushFile(outputs);
+            outputs.mutex.unlock();
+        }
+    }
+    std::raise(signal);
+}
+
+/// Once a file is open its lines survive every way the process ends: exit, crash, signal or silence.
+void StartFlushing(Outputs& outputs) {
+    if (outputs.flusherStarted) return;
+    outputs.flusherStarted = true;
+    std::thread(FlushPeriodically).detach();
+    std::atexit([] { Flush(); });
+    struct sigaction action = {};
+    action.sa_handler = FlushThenPass;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(AbruptSignals); ++i) {
+        sigaction(AbruptSignals[i], &action, &previousActions[i]);
+        // A signal that whoever started us ignores (nohup) stays ignored.
+        if (previousActions[i].sa_handler == SIG_IGN) sigaction(AbruptSignals[i], &previousActions[i], nullptr);
+    }
+}
 }  // namespace
 
 void Write(Level level, std::string_view line) {
@@ -33,7 +92,10 @@ void Write(Level level, std::string_view line) {
     Outputs& outputs = TheOutputs();
     const std::scoped_lock lock(outputs.mutex);
     if (outputs.terminalLevel && level >= *outputs.terminalLevel) outputs.terminal.log(severity, line);
-    if (outputs.file) outputs.file->log(severity, line);
+    if (outputs.file) {
+        outputs.file->log(severity, line);
+        outputs.unflushed = true;
+    }
     for (Listener* listener : outputs.listeners) listener->hear(level, line);
 }
 
@@ -53,9 +115,16 @@ void WriteToFile(const std::filesystem::path& file) {
         outputs.file->flush_on(spdlog::level::warn);
         // A full disk is no reason to fill the terminal as well.
         outputs.file->set_error_handler([](const std::string&) {});
+        StartFlushing(outputs);
     } catch (const spdlog::spdlog_ex& error) {
         Warning("No log file: {}", error.what());
     }
+}
+
+void Flush() {
+    Outputs& outputs = TheOutputs();
+    const std::scoped_lock lock(outputs.mutex);
+    FlushFile(outputs);
 }
 
 Listener::Listener(std::function<void(Level, std::string_view)> hear) : hear(std::move(hear)) {

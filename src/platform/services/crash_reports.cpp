@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/base/log.h"
+#include "engine/base/log_file.h"
 #include "engine/base/per_run.h"
 #include "engine/base/version.h"
 #include "engine/data/enumeration.h"
@@ -58,6 +59,8 @@ void SetVerbose(bool verbose) { context->verbose = verbose; }
 
 void ForceCrash(CrashKind kind) {
     Write("forced", NameOf(kind));
+    // A fatal error ends the process with no exit step and no signal.
+    ::Log::Flush();
     switch (kind) {
         case CrashKind::AccessViolation: std::raise(SIGSEGV); break;
         case CrashKind::FatalError: std::_Exit(EXIT_FAILURE);
