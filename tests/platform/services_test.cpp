@@ -112,6 +112,18 @@ TEST_F(PlatformTest, AnEventLogStaysBoundedAndKeepsTheNewest) {
     EXPECT_TRUE(Contains(ReadFile(DataFolder::Logs() / "analytics.jsonl").value(), R"("index":49)"));
 }
 
+TEST_F(PlatformTest, AnalyticsRecordsKeepTheirUserAcrossARestart) {
+    ProductAnalytics::SetUserId("4021");
+    ProductAnalytics::LogEvent("before");
+    Relaunch();
+    ProductAnalytics::LogEvent("after");
+    KillAndRelaunch();
+    ProductAnalytics::LogEvent("after_a_kill");
+    const std::string records = ReadFile(DataFolder::Logs() / "analytics.jsonl").value();
+    for (const std::string_view event : {"before", "after", "after_a_kill"})
+        EXPECT_THAT(records, HasSubstr(fmt::format(R"("event":"{}","userId":"4021")", event))) << event;
+}
+
 TEST_F(PlatformTest, ANotificationReplacesItsIdOutlivesTheRunAndIsDeliveredOnce) {
     const auto schedule = [](int32_t id, const std::string& title, double hours) {
         LocalNotifications::Schedule(

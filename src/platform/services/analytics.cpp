@@ -3,11 +3,20 @@
 #include "engine/base/per_run.h"
 #include "platform/storage/config.h"
 #include "platform/storage/event_log.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 namespace {
 
-PerRun<std::string> userId;
+/// The service keeps the user it was given across launches, as a phone's does, until it is given another.
+constexpr std::string_view UserIdKey = "StandIn.AnalyticsUserId";
+
+PerRun<std::optional<std::string>> userId;
+
+const std::string& UserId() {
+    if (!*userId) *userId = Preferences::GetString(UserIdKey);
+    return **userId;
+}
 PerRun<bool> collecting{true};
 PerRun<Value> sessionParameters;
 
@@ -16,10 +25,13 @@ PerRun<Value> sessionParameters;
 void ProductAnalytics::LogEvent(std::string_view name, EventParameters parameters) {
     if (*collecting)
         AppendToEventLog("analytics",
-                         {{"event", name}, {"userId", *userId}, {"parameters", Value::Map(std::move(parameters))}});
+                         {{"event", name}, {"userId", UserId()}, {"parameters", Value::Map(std::move(parameters))}});
 }
 
-void ProductAnalytics::SetUserId(std::string_view id) { *userId = id; }
+void ProductAnalytics::SetUserId(std::string_view id) {
+    *userId = std::string(id);
+    Preferences::SetString(UserIdKey, id);
+}
 
 void ProductAnalytics::SetCollectionEnabled(bool enabled) { collecting = enabled; }
 
