@@ -22,6 +22,7 @@
 #include "game/online/analytics/analytic_controls.h"
 #include "game/progression/event_hub/event_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
+#include "game/ui/highlighting/ui_highlighter.h"
 #include "game/ui/widgets/radial_progressbar.h"
 
 namespace UI {
@@ -142,6 +143,10 @@ void CombatPanel::SetPaused(bool paused) {
         std::invoke(fade, *AudioManager::Instance(), group, PauseFadeSeconds);
     }
     PausePanel->SetActive(paused);
+    // A hint waits unseen behind the pause panel, rather than showing its edge above it, and comes back as it was.
+    if (UIHighlighter::InstanceExists()) {
+        if (const auto hints = UIHighlighter::Instance()->Node()->Get<Canvas>()) hints->SetEnabled(!paused);
+    }
     if (exitButton) exitButton->interactable = !paused;
     Time::SetScale(paused ? 0 : _scaleAfterPause);
 }
