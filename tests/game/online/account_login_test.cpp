@@ -161,6 +161,21 @@ TEST_F(AccountLoginTest, EveryDeadEndReopensTheButtons) {
     EXPECT_EQ(StoredSignUpType(), SignUpType::Apple);
 }
 
+TEST_F(AccountLoginTest, ASocialNetworkThatTurnsThePlayerAwaySaysWhyAndLeavesTheGuest) {
+    outside.outcomes[platform::StandIn::SocialNetwork] = platform::Outcome::Fail;
+    OpenAccountScreen();
+    Press("FacebookButton");
+    EXPECT_TRUE(Scenes::FindNode("Status")->IsActive());
+    EXPECT_EQ(On<Text>("Status")->text, "The social network cannot be reached");
+    EXPECT_EQ(StoredSignUpType(), SignUpType::Anonymous);
+    EXPECT_TRUE(On<Button>("FacebookButton")->IsUsable());
+
+    outside.outcomes[platform::StandIn::SocialNetwork] = platform::Outcome::Succeed;
+    Press("FacebookButton");
+    PassSplash();
+    EXPECT_EQ(StoredSignUpType(), SignUpType::Facebook);
+}
+
 TEST(VersionCheckTest, ComparesPartByPart) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1.2.3", "1.2.3", false}, {"1.2.3", "1.2.4", true}, {"1.3.0", "1.2.10", false}, {"1.2.9", "1.2.10", true},

@@ -4,6 +4,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/framework/popup_manager.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(SignInPromptTest, TheInvitationShinesOnlyAtAThirdPlayReachedInThisRun) {
     On<SocialConnectButton>("SaveProgressButton")->OnClickButton();
     EXPECT_FALSE(On<Animator>("SaveProgressButton")->GetBool("shineActive"));
     EXPECT_EQ(UI::MainScreen::Popups::PopupManager::Instance()->ActivePopup()->Name(), "LoosingProgressPopUp");
+}
+
+TEST_F(SignInPromptTest, APlayerSignedInWithTheSocialNetworkIsNoLongerInvitedToSignIn) {
+    OpenMenu();
+    EXPECT_TRUE(Scenes::FindNode("SaveProgressButton")->IsActive());
+    EXPECT_TRUE(Scenes::FindNode("AccountEntry")->IsActive());
+
+    platform::Preferences::SetString("SignUpType", "Facebook");
+    LoadGameScene();
+    OpenMenu();
+    EXPECT_FALSE(Scenes::FindNode("SaveProgressButton")->IsActive());
+    EXPECT_FALSE(Scenes::FindNode("AccountEntry")->IsActive());
+    EXPECT_TRUE(WasLogged("logged Facebook true false"));
 }
 
 }  // namespace

@@ -158,13 +158,16 @@ void AccountLogin::OnAuthenticated() { GameManager::Instance()->SetScene(GameMan
 void AccountLogin::FacebookLoginButton() {
     CloseAllButton();
     SocialNetwork::SignIn({"public_profile", "email"}, this,
-                          [this](const SocialNetwork::Result& result) { FBAuthCallback(result.rawText); });
+                          [this](const SocialNetwork::Result& result) { FBAuthCallback(result); });
 }
 
-void AccountLogin::FBAuthCallback(const std::string& rawResult) {
+void AccountLogin::FBAuthCallback(const SocialNetwork::Result& result) {
     if (!SocialNetwork::IsSignedIn()) {
         Log::Info("User cancelled login");
-        Log::Info("Result{}", rawResult);
+        Log::Info("Result{}", result.rawText);
+        // A player who cancelled knows why; one whom the network turned away is told, or nothing seems to happen.
+        if (result.outcome == platform::Outcome::Fail)
+            LoginErrorMessageManager::Instance()->SetErrorMessage(true, result.error);
         return OpenAllButton();
     }
     const GeneralAuthDto record = CreatFacebookAuthDto(SocialNetwork::CurrentToken()->text);

@@ -7,6 +7,9 @@ class Button;
 namespace platform::AppleSignIn {
 struct Credential;
 }
+namespace platform::SocialNetwork {
+struct Result;
+}
 namespace UI {
 struct GameData;
 }
@@ -54,7 +57,7 @@ private:
     static void OnKyrLoginInformation(Ref<AccountLogin> screen, const UserLoginInfoDto& user);
     static void OnAuthenticated();
 
-    void FBAuthCallback(const std::string& rawResult);
+    void FBAuthCallback(const platform::SocialNetwork::Result& result);
     void FBLoginInformation(const GeneralAuthDto& record);
     void CheckSocialData(const GeneralAuthDto& record, SocialLoginType type,
                          std::function<void(const CheckSocialDataOutput&)> answered);

@@ -57,8 +57,10 @@ void MainSceneLoginButton::OnCreate() {
 void MainSceneLoginButton::OnConnection() {
     Node()->SetActive(true);
     SetAnroidLayout();
-    const bool facebook = platform::Preferences::Has("facebook-token");
-    const bool apple = platform::Preferences::Has("AppleUserIdKey");
+    // The sign-in of today stores only its kind; the keys of the older screens still count where they are found.
+    const std::string kind = platform::Preferences::GetString("SignUpType");
+    const bool facebook = kind == "Facebook" || platform::Preferences::Has("facebook-token");
+    const bool apple = kind == "Apple" || platform::Preferences::Has("AppleUserIdKey");
     Log::Info("logged Facebook {} {}", facebook, apple);
     if (facebook || apple) Node()->SetActive(false);
 }
