@@ -68,11 +68,22 @@ PLAY_COMMAND("push") {
     play.Step();
 }
 
-/// `expect analytics "EVENT"`: product analytics has a record of that event in logs/analytics.jsonl.
+/// `expect analytics "EVENT" [NAME VALUE ...]`: product analytics has a record of that event in logs/analytics.jsonl,
+/// whose parameters, or the record itself (`userId`), hold those values.
 PLAY_COMMAND("expect analytics") {
+    const auto holds = [&](const Value& record) {
+        if (record["event"].AsText() != words.Text(0)) return false;
+        for (size_t index = 1; index + 1 < words.Size(); index += 2) {
+            const Value* value = record["parameters"].Find(words.Text(index));
+            if (!value) value = record.Find(words.Text(index));
+            if (!value || (value->IsScalar() ? value->AsText() : value->ToText()) != words.Text(index + 1))
+                return false;
+        }
+        return true;
+    };
     const std::string text = platform::ReadFile(platform::DataFolder::Logs() / "analytics.jsonl").value_or("");
     for (const std::string& line : Split(text, '\n')) {
-        if (!line.empty() && ReadJson(line)["event"].AsText() == words.Text(0)) return;
+        if (!line.empty() && holds(ReadJson(line))) return;
     }
-    Playtest::Fail("product analytics has no record of \"" + words.Text(0) + '"');
+    Playtest::Fail("product analytics has no such record of \"" + words.Text(0) + '"');
 }

@@ -20,10 +20,7 @@ void Raise(const std::shared_ptr<Channel>& channel, const PayloadOf<Channel>& pa
     if (channel) channel->Raise(payload);
 }
 
-std::string MissionCode() {
-    const auto level = Game::Levels::LevelProgressManager::Instance()->CurrentLevel();
-    return level ? level->SceneName : "";
-}
+std::string MissionCode() { return Game::Levels::LevelProgressManager::Instance()->MissionCode(); }
 
 }  // namespace
 

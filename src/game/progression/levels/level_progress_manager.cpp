@@ -173,6 +173,13 @@ void LevelProgressManager::UnlockNextLevel() {
     if (CurrentMissionIndex() < LastLevelIndex()) UnlockLevelByIndex(CurrentMissionIndex() + 1);
 }
 
+std::string LevelProgressManager::MissionCode() const {
+    const std::string scene = Scenes::ActiveName();
+    if (!GetLevelDataBySceneName(scene)) return scene;
+    const auto level = CurrentLevel();
+    return level ? level->SceneName : "";
+}
+
 void LevelProgressManager::AddAmmoCurrentLevel(int32_t /*primary*/, int32_t /*secondary*/) {
     const auto level = GetLevelByIndex(CurrentMissionIndex());
     level->ExtraPrimary = level->ExtraSecondary = true;

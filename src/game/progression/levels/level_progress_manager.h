@@ -53,6 +53,9 @@ public:
     // Where the player stands.
 
     std::shared_ptr<Level> CurrentLevel() const { return GetLevelData(CurrentLevelID); }
+    /// The mission that a battle's records name: the current level's scene, or, in a battle that is no level of the
+    /// campaign (the beach tutorial, an event, the range), that battle's own scene.
+    std::string MissionCode() const;
     int32_t CurrentMissionIndex() const { return IDToIndex(CurrentLevelID); }
     int32_t CurrentStageIndex() const;
     /// Goes by the active scene, not by the current id.

@@ -152,7 +152,8 @@ void XpManager::AddXpGained(int32_t xpGained, int32_t successMission, int32_t le
             EventManager::Instance()->PostLeaderBoardData(GameManager::GetUserName(), xpGained - levelHighScore);
         }
     }
-    EventManager::Instance()->InvokeXpEarnedEvent(xpGained, GetCurrentLevelData()->SceneName, successMission);
+    EventManager::Instance()->InvokeXpEarnedEvent(
+        xpGained, Game::Levels::LevelProgressManager::Instance()->MissionCode(), successMission);
 }
 
 void XpManager::CreditXp(int32_t xp) {
