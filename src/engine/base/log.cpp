@@ -54,8 +54,8 @@ void FlushPeriodically() {
 std::atomic<bool> flushingForSignal = false;
 struct sigaction previousActions[std::size(AbruptSignals)];
 
-/// Flushes what it can and hands the signal back to whoever had it before. A crash inside a write holds the
-/// lock; then the lines since the last flush are lost rather than the process hanging.
+/// Flushes what it can and hands the signal back to whoever had it before. When another thread is inside a write
+/// and holds the lock, the lines since the last flush are lost rather than the process hanging.
 void FlushThenPass(int signal) {
     for (size_t i = 0; i < std::size(AbruptSignals); ++i)
         if (AbruptSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
