@@ -11,8 +11,6 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
-
 namespace server {
 
 /// One SQL parameter or column: NULL, a whole number or a text.
@@ -38,11 +36,11 @@ struct Sql {
 /// time writes. Statements run on the connection of the calling thread's reading or writing, and outside both on the
 /// writer's, one statement at a time. Every failure throws.
 class Database {
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    class Connection;
     /// What the calling thread is doing with a database, innermost first.
     struct Session {
         Database* database = nullptr;
-        sqlite3* connection = nullptr;
+        Connection* connection = nullptr;
         bool reading = false, writeNeeded = false;
         Session* outer = nullptr;
     };
@@ -63,7 +61,7 @@ public:
 
     private:
         Database& database;
-        Connection connection;
+        std::unique_ptr<Connection> connection;
         Session session;
     };
 
@@ -94,19 +92,18 @@ private:
     /// The calling thread's reading or writing of this database, if any.
     Session* Current();
     std::vector<Row> Execute(Session& session, Sql sql, std::initializer_list<Cell> parameters);
-    Connection Open(int flags) const;
-    Connection TakeReader();
-    void ReturnReader(Connection connection);
+    std::unique_ptr<Connection> TakeReader();
+    void ReturnReader(std::unique_ptr<Connection> connection);
 
     static thread_local Session* innermost;
 
     const std::filesystem::path file;
-    Connection writer;
+    std::unique_ptr<Connection> writer;
     std::mutex writing;
 
     std::mutex readersMutex;
     std::condition_variable readerReturned;
-    std::vector<Connection> idleReaders;
+    std::vector<std::unique_ptr<Connection>> idleReaders;
     int openReaders = 0;
     const int mostReaders;
 };

@@ -61,11 +61,19 @@ bool IsAhead(const Entry& one, const Entry& other) {
     return one.score != other.score ? one.score > other.score : one.user < other.user;
 }
 
+// Built member by member: a board is a hundred of these, and a list of pairs copies every value twice.
 Json BoardRow(const Entry& entry, int64_t place) {
-    const Json totals = {
-        {"TotalWins", entry.wins}, {"TotalXp", entry.xp}, {"TotalKill", entry.kills}, {"TotalStars", entry.stars}};
-    return {
-        {"alias", entry.alias}, {"userId", entry.user}, {"score", entry.score}, {"order", place}, {"userRank", totals}};
+    Json row = Json::object();
+    row["alias"] = entry.alias;
+    row["userId"] = entry.user;
+    row["score"] = entry.score;
+    row["order"] = place;
+    Json& totals = row["userRank"] = Json::object();
+    totals["TotalWins"] = entry.wins;
+    totals["TotalXp"] = entry.xp;
+    totals["TotalKill"] = entry.kills;
+    totals["TotalStars"] = entry.stars;
+    return row;
 }
 
 Json NoRow() { return {{"alias", ""}, {"userId", nullptr}, {"score", 0}, {"order", 0}, {"userRank", nullptr}}; }
