@@ -1,15 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
 
 namespace server {
 
@@ -32,32 +32,80 @@ struct Sql {
     const char* text;
 };
 
-/// The backend's SQLite file; every failure throws.
+/// The backend's SQLite file, in WAL: many threads read it at once, each on a connection of its own, while one at a
+/// time writes. Statements run on the connection of the calling thread's reading or writing, and outside both on the
+/// writer's, one statement at a time. Every failure throws.
 class Database {
+    class Connection;
+    /// What the calling thread is doing with a database, innermost first.
+    struct Session {
+        Database* database = nullptr;
+        Connection* connection = nullptr;
+        bool reading = false, writeNeeded = false;
+        Session* outer = nullptr;
+    };
+
 public:
-    /// Undoes everything written during its life unless `Commit` was called.
-    class Transaction {
+    /// Thrown by a statement that would change the file, or by `RequireWriting`, inside a `Reading`. It is no
+    /// `std::exception`, so that work which catches those lets it pass.
+    struct WriteNeeded {};
+
+    /// One snapshot of the file for the calling thread, on a reader's connection; it writes nothing.
+    class Reading {
     public:
-        explicit Transaction(Database& database);
-        Transaction(const Transaction&) = delete;
-        ~Transaction();
-        void Commit();
+        explicit Reading(Database& database);
+        Reading(const Reading&) = delete;
+        ~Reading();
+        /// Whether something inside asked to write, even if the work caught what that threw.
+        bool WriteWasNeeded() const;
 
     private:
         Database& database;
+        std::unique_ptr<Connection> connection;
+        Session session;
+    };
+
+    /// The one writer: what it changes lands whole at `Commit`, or not at all.
+    class Writing {
+    public:
+        explicit Writing(Database& database);
+        Writing(const Writing&) = delete;
+        ~Writing();
+        void Commit();
+
+    private:
+        std::unique_lock<std::mutex> lock;
+        Session session;
         bool committed = false;
     };
 
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     void RunScript(Sql script);
     std::vector<Row> Run(Sql sql, std::initializer_list<Cell> parameters = {});
     std::optional<Row> First(Sql sql, std::initializer_list<Cell> parameters = {});
+    /// For work that is about to change something besides the file: inside a `Reading` it throws `WriteNeeded`.
+    void RequireWriting();
 
 private:
-    void Check(int result) const;
+    /// The calling thread's reading or writing of this database, if any.
+    Session* Current();
+    std::vector<Row> Execute(Session& session, Sql sql, std::initializer_list<Cell> parameters);
+    std::unique_ptr<Connection> TakeReader();
+    void ReturnReader(std::unique_ptr<Connection> connection);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    static thread_local Session* innermost;
+
+    const std::filesystem::path file;
+    std::unique_ptr<Connection> writer;
+    std::mutex writing;
+
+    std::mutex readersMutex;
+    std::condition_variable readerReturned;
+    std::vector<std::unique_ptr<Connection>> idleReaders;
+    int openReaders = 0;
+    const int mostReaders;
 };
 
 }  // namespace server

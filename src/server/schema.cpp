@@ -18,6 +18,9 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         CREATE TABLE IF NOT EXISTS scores (
             board TEXT, user INTEGER REFERENCES users, alias TEXT NOT NULL, score INTEGER NOT NULL,
             country TEXT NOT NULL, wins INTEGER, xp INTEGER, kills INTEGER, stars INTEGER, PRIMARY KEY (board, user));
+        -- A board's places, best first and the earlier account first among equals, with and without the country.
+        CREATE INDEX IF NOT EXISTS scores_by_place ON scores (board, score DESC, user);
+        CREATE INDEX IF NOT EXISTS scores_by_country_place ON scores (board, country, score DESC, user);
         CREATE TABLE IF NOT EXISTS messages (
             user INTEGER REFERENCES users, id TEXT, type INTEGER, title TEXT, subtitle TEXT, description TEXT,
             sender TEXT, reward TEXT, time INTEGER, read INTEGER DEFAULT 0, claimed INTEGER DEFAULT 0,

@@ -27,10 +27,24 @@ Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now, Sig
 }
 
 void Store::Transact(const std::function<void()>& work) {
-    const std::lock_guard lock(mutex);
-    Database::Transaction transaction(database);
+    if (TransactReading(work)) return;
+    Database::Writing writing(database);
     work();
-    transaction.Commit();
+    writing.Commit();
+}
+
+bool Store::TransactReading(const std::function<void()>& work) {
+    Database::Reading reading(database);
+    try {
+        work();
+    } catch (const Database::WriteNeeded&) {
+        return false;
+    } catch (...) {
+        // A refusal that followed a change which the work itself caught and passed over.
+        if (reading.WriteWasNeeded()) return false;
+        throw;
+    }
+    return !reading.WriteWasNeeded();
 }
 
 std::optional<int64_t> Store::UserOfToken(const std::string& token) {
@@ -47,8 +61,16 @@ int64_t Store::KeepReport(std::optional<int64_t> user, const std::string& kind, 
 }
 
 uint32_t Store::Draw() {
+    // Drawn once, by the writer alone, so that a seeded run draws the same numbers.
+    database.RequireWriting();
     if (draws) return static_cast<uint32_t>((*draws)());
     return static_cast<uint32_t>(std::stoul(SecureRandomHex(sizeof(uint32_t)), nullptr, 16));
+}
+
+bool Store::TakeSignUp(const std::string& address) {
+    // Counted once, by the writer alone, however often the work runs.
+    database.RequireWriting();
+    return signUps.Take(address, now());
 }
 
 }  // namespace server

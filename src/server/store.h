@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <random>
 
 #include "server/database.h"
@@ -20,7 +19,9 @@ public:
     Store(const std::filesystem::path& folder, Seed seed, TimeSource now, SignUpAllowance signUpAllowance = {},
           std::optional<uint64_t> drawSeed = std::nullopt);
 
-    /// Runs `work` alone and as one transaction; the members below may only be used inside it.
+    /// Runs `work` as one transaction, from any thread; the members below may only be used inside it. Work that only
+    /// reads runs beside other work on a snapshot of its own. Once it would change anything, it starts again as the one
+    /// writer, so everything that it does before its first change may be done twice.
     void Transact(const std::function<void()>& work);
 
     std::optional<int64_t> UserOfToken(const std::string& token);
@@ -28,15 +29,19 @@ public:
     int64_t KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body);
     /// A number that tells nothing of what the backend holds, for such things as a new player's name.
     uint32_t Draw();
+    /// Counts one more account from `address`, or answers false when that address must wait.
+    bool TakeSignUp(const std::string& address);
 
     Database database;
     const Seed seed;
     const TimeSource now;
     const int64_t createdAt;
-    SignUpLimit signUps;
 
 private:
-    std::mutex mutex;
+    /// False when the work turned out to write.
+    bool TransactReading(const std::function<void()>& work);
+
+    SignUpLimit signUps;
     std::optional<std::mt19937> draws;
 };
 

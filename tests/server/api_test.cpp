@@ -150,6 +150,75 @@ TEST_F(ApiTest, BoardsAddGainsAndEndInSpareRows) {
     EXPECT_EQ(Listing(Ask(token, "LeaderBoardClient/GetCurrentLeaderBoardByCountry")), "1Ace500 2Me160 2Me160 2Me160 ");
 }
 
+TEST_F(ApiTest, ABoardAnswersItsTopHundredThenTheAskersTruePlace) {
+    // 150 players on 30 scores, so that most share theirs with others and one with the rival Fox.
+    struct Entry {
+        int64_t id, score;
+        std::string country, token;
+    };
+    std::vector<Entry> entries = {{101, 500, "us", ""}, {102, 100, "de", ""}};
+    for (int i = 0; i < 150; ++i) {
+        Entry& player =
+            entries.emplace_back(0, 10 * (i * 7 % 30), i % 3 == 0 ? "de" : "us", Guest(fmt::format("{}", i)));
+        player.id = User(player.token).at("id");
+        const Json record = {{"alias", "P"}, {"score", player.score}, {"countryCode", player.country}};
+        Ask(player.token, "LeaderBoardClient/SaveRecord", record.dump());
+        Ask(player.token, "LeaderBoardClient/SaveEventRecord", Json{{"score", player.score / 10}}.dump());
+    }
+    const auto byPlace = [](const Entry& a, const Entry& b) {
+        return std::pair(-a.score, a.id) < std::pair(-b.score, b.id);
+    };
+    std::ranges::sort(entries, byPlace);
+
+    // Each row as place:id; the expected answer is the top of `board`, the asker's place below it, then spare rows.
+    const auto places = [](const Json& answer) {
+        std::vector<std::string> rows;
+        for (const Json& row : answer)
+            rows.push_back(fmt::format("{}:{}", row.at("order").dump(), row.at("userId").dump()));
+        return rows;
+    };
+    const auto expected = [](const std::vector<Entry>& board, int64_t asker, int spareRows) {
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < board.size() && i < 100; ++i) rows.push_back(fmt::format("{}:{}", i + 1, board[i].id));
+        const auto own = std::ranges::find(board, asker, &Entry::id) - board.begin();
+        const std::string ownRow = fmt::format("{}:{}", own + 1, asker);
+        if (own >= 100) rows.push_back(ownRow);
+        rows.insert(rows.end(), spareRows, ownRow);
+        return rows;
+    };
+    std::vector<Entry> germans;
+    std::ranges::copy_if(entries, std::back_inserter(germans), [](const Entry& e) { return e.country == "de"; });
+    const Json event = Ask("", "EventClient/GetActiveEvent");
+    for (const Entry* asker : {&entries.at(2), &entries.at(99), &entries.at(100), &entries.back()}) {
+        const Json answer = Ask(asker->token, "LeaderBoardClient/CurrentLeaderBoard");
+        EXPECT_EQ(places(answer), expected(entries, asker->id, 2));
+        EXPECT_LE(answer.size(), 103u);
+    }
+    const Entry& lastGerman = germans.back();
+    EXPECT_EQ(places(Ask(lastGerman.token, "LeaderBoardClient/GetCurrentLeaderBoardByCountry")),
+              expected(germans, lastGerman.id, 2));
+    // The rivals' event scores are their own, so their places differ there.
+    std::vector<Entry> eventBoard = entries;
+    for (Entry& entry : eventBoard) entry.score = entry.id == 101 ? 50 : entry.id == 102 ? 10 : entry.score / 10;
+    std::ranges::stable_sort(eventBoard, byPlace);
+    const Entry& asker = entries.back();
+    EXPECT_EQ(places(Ask(asker.token, "LeaderBoardClient/GetLeaderBoardByEventId", "", {{"EventId", event.at("Id")}})),
+              expected(eventBoard, asker.id, 1));
+    EXPECT_EQ(places(Ask(Guest("new"), "LeaderBoardClient/CurrentLeaderBoard")).back(), "0:null");
+
+    // The event's prizes go by the same places: the top 10, then the top 100, then none.
+    now += 24 * Hour;
+    for (const size_t place : {2, 50, 120}) {
+        const Entry& player = eventBoard.at(place - 1);
+        const Json prizes = Ask(player.token, "NotificationClient/GetAll").at("items");
+        const auto prize = std::ranges::find(prizes, "Storm", [](const Json& message) { return message.at("Title"); });
+        EXPECT_EQ(prize == prizes.end() ? "" : prize->at("Reward").get<std::string>(), place <= 10    ? "gem*9"
+                                                                                       : place <= 100 ? "gem*1"
+                                                                                                      : "")
+            << place;
+    }
+}
+
 TEST_F(ApiTest, AnEventKeepsTotalsEndsWithAPrizeAndComesRoundAgain) {
     const std::string token = Guest("one");
     const Json event = Ask("", "EventClient/GetActiveEvent");

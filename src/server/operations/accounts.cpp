@@ -35,7 +35,7 @@ int64_t CreateUser(Call& call) {
         call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
     if (id > LastUserId) throw Refusal(503, "No room for more players");
     // Without a limit one client could use up the ids, and with them every later sign-up.
-    if (!call.store.signUps.Take(call.address, call.store.now()))
+    if (!call.store.TakeSignUp(call.address))
         throw Refusal(429, "Too many new players from this address, try again later");
     std::string name = call.input.Text("name", MaxNameBytes);
     if (name.empty()) name = DefaultName(call.store, id);

@@ -12,6 +12,8 @@ constexpr int64_t SecondsPerHour = 3600;
 constexpr int64_t FirstRivalId = 101;
 constexpr size_t MaxAliasBytes = 64;
 constexpr const char* MainBoard = "main";
+/// The places that a board lists from its top; a player further down sees the top and then their own place.
+constexpr int64_t ListedPlaces = 100;
 
 // The game never lists the last rows of an answer, so each board is followed by that many spare ones.
 constexpr int MainBoardSpareRows = 2;
@@ -42,44 +44,117 @@ std::optional<EventRound> UnfinishedRound(const Store& store) {
     return store.now() < round.end ? std::optional(std::move(round)) : std::nullopt;
 }
 
-Json BoardRow(const std::string& alias, Json user, int64_t score, Json totals) {
-    return {
-        {"alias", alias}, {"userId", std::move(user)}, {"score", score}, {"order", 0}, {"userRank", std::move(totals)}};
+/// Which entries a board holds: the players' scores kept under one name, and the rivals, perhaps of one country only.
+struct Board {
+    std::string name;
+    std::optional<std::string> country;
+};
+
+/// One entry of a board, before its place is known.
+struct Entry {
+    std::string alias;
+    int64_t user = 0, score = 0, wins = 0, xp = 0, kills = 0, stars = 0;
+};
+
+/// A board's order: the higher score first, and among equals the lower id, which puts rivals before players.
+bool IsAhead(const Entry& one, const Entry& other) {
+    return one.score != other.score ? one.score > other.score : one.user < other.user;
 }
 
-Json Totals(int64_t wins, int64_t xp, int64_t kills, int64_t stars) {
-    return {{"TotalWins", wins}, {"TotalXp", xp}, {"TotalKill", kills}, {"TotalStars", stars}};
+// Built member by member: a board is a hundred of these, and a list of pairs copies every value twice.
+Json BoardRow(const Entry& entry, int64_t place) {
+    Json row = Json::object();
+    row["alias"] = entry.alias;
+    row["userId"] = entry.user;
+    row["score"] = entry.score;
+    row["order"] = place;
+    Json& totals = row["userRank"] = Json::object();
+    totals["TotalWins"] = entry.wins;
+    totals["TotalXp"] = entry.xp;
+    totals["TotalKill"] = entry.kills;
+    totals["TotalStars"] = entry.stars;
+    return row;
 }
 
-/// Rivals and players together, best first and numbered from 1.
-Json::array_t RankedRows(Call& call, const std::string& board, const std::optional<std::string>& country = {}) {
-    Json::array_t rows;
-    int64_t rivalId = FirstRivalId;
-    for (const Rival& rival : call.store.seed.rivals) {
-        const int64_t id = rivalId++;
-        if (country && rival.country != *country) continue;
-        rows.push_back(BoardRow(rival.name, id, board == MainBoard ? rival.score : rival.eventScore,
-                                Totals(rival.wins, rival.score, rival.kills, rival.stars)));
+Json NoRow() { return {{"alias", ""}, {"userId", nullptr}, {"score", 0}, {"order", 0}, {"userRank", nullptr}}; }
+
+Entry EntryOf(const Row& row) {
+    return {row.Text(0),    row.Integer(1), row.Integer(2), row.Integer(3),
+            row.Integer(4), row.Integer(5), row.Integer(6)};
+}
+
+std::vector<Entry> Rivals(const Store& store, const Board& board) {
+    std::vector<Entry> rivals;
+    int64_t id = FirstRivalId;
+    for (const Rival& rival : store.seed.rivals) {
+        const int64_t user = id++;
+        if (board.country && rival.country != *board.country) continue;
+        rivals.push_back({rival.name, user, board.name == MainBoard ? rival.score : rival.eventScore, rival.wins,
+                          rival.score, rival.kills, rival.stars});
     }
-    for (const Row& row : call.database.Run("SELECT alias, user, score, wins, xp, kills, stars FROM scores "
-                                            "WHERE board = ? AND country = ifnull(?, country) ORDER BY user",
-                                            {board, country ? Cell(*country) : Cell()}))
-        rows.push_back(BoardRow(row.Text(0), row.Integer(1), row.Integer(2),
-                                Totals(row.Integer(3), row.Integer(4), row.Integer(5), row.Integer(6))));
-
-    std::ranges::stable_sort(rows, [](const Json& a, const Json& b) { return a.at("score") > b.at("score"); });
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]["order"] = i + 1;
-    return rows;
+    std::ranges::sort(rivals, IsAhead);
+    return rivals;
 }
 
-std::optional<Json> RowOf(const Json::array_t& rows, int64_t user) {
-    const auto found = std::ranges::find_if(rows, [user](const Json& row) { return row.at("userId") == user; });
-    return found == rows.end() ? std::nullopt : std::optional<Json>(std::in_place, *found);
+std::vector<Entry> BestPlayers(Call& call, const Board& board) {
+    const std::vector<Row> rows = board.country
+                                      ? call.database.Run(
+                                            "SELECT alias, user, score, wins, xp, kills, stars FROM scores "
+                                            "WHERE board = ? AND country = ? ORDER BY score DESC, user LIMIT ?",
+                                            {board.name, *board.country, ListedPlaces})
+                                      : call.database.Run(
+                                            "SELECT alias, user, score, wins, xp, kills, stars FROM scores "
+                                            "WHERE board = ? ORDER BY score DESC, user LIMIT ?",
+                                            {board.name, ListedPlaces});
+    std::vector<Entry> players;
+    for (const Row& row : rows) players.push_back(EntryOf(row));
+    return players;
 }
 
-Json WithSpareRows(Json::array_t rows, int64_t user, int count) {
-    const Json spare = RowOf(rows, user).value_or(BoardRow("", nullptr, 0, nullptr));
-    rows.insert(rows.end(), count, spare);
+/// The players ahead of `entry`, counted over the board's index.
+int64_t PlayersAhead(Call& call, const Board& board, const Entry& entry) {
+    const std::optional<Row> count =
+        board.country ? call.database.First(
+                            "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND country = ?2 AND score > ?3)"
+                            " + (SELECT count(*) FROM scores WHERE board = ?1 AND country = ?2 AND score = ?3 "
+                            "AND user < ?4)",
+                            {board.name, *board.country, entry.score, entry.user})
+                      : call.database.First(
+                            "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2)"
+                            " + (SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND user < ?3)",
+                            {board.name, entry.score, entry.user});
+    return count.value().Integer(0);
+}
+
+/// The caller's entry at its place on the board, or none.
+std::optional<Json> OwnRow(Call& call, const Board& board) {
+    const std::optional<Row> row = board.country ? call.database.First(
+                                                       "SELECT alias, user, score, wins, xp, kills, stars FROM scores "
+                                                       "WHERE board = ? AND user = ? AND country = ?",
+                                                       {board.name, call.user, *board.country})
+                                                 : call.database.First(
+                                                       "SELECT alias, user, score, wins, xp, kills, stars FROM scores "
+                                                       "WHERE board = ? AND user = ?",
+                                                       {board.name, call.user});
+    if (!row) return std::nullopt;
+    const Entry own = EntryOf(*row);
+    const auto rivalsAhead =
+        std::ranges::count_if(Rivals(call.store, board), [&own](const Entry& rival) { return IsAhead(rival, own); });
+    return BoardRow(own, 1 + PlayersAhead(call, board, own) + rivalsAhead);
+}
+
+/// The board's best places in order, then the caller's own entry when it lies further down, then the spare rows.
+Json BoardAnswer(Call& call, const Board& board, int spareRows) {
+    const std::vector<Entry> rivals = Rivals(call.store, board), players = BestPlayers(call, board);
+    std::vector<Entry> best;
+    std::ranges::merge(rivals, players, std::back_inserter(best), IsAhead);
+    best.resize(std::min<size_t>(best.size(), ListedPlaces));
+
+    Json::array_t rows;
+    for (const Entry& entry : best) rows.push_back(BoardRow(entry, static_cast<int64_t>(rows.size()) + 1));
+    const std::optional<Json> own = OwnRow(call, board);
+    if (own && own->at("order").get<size_t>() > rows.size()) rows.push_back(*own);
+    rows.insert(rows.end(), spareRows, own.value_or(NoRow()));
     return rows;
 }
 
@@ -91,7 +166,7 @@ Json SaveScore(Call& call, const std::string& board, int64_t score) {
         "?, ?, ?, ? FROM users WHERE id = ?",
         {board, call.input.Text("alias", MaxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
          total("TotalXp"), total("TotalKill"), total("TotalStars"), call.user});
-    return RowOf(RankedRows(call, board), call.user).value();
+    return OwnRow(call, {board}).value();
 }
 
 /// The rewards text holds the tiers of the top 10, 100 and 1000, separated by slashes.
@@ -105,13 +180,13 @@ std::string PrizeFor(const std::string& rewards, int64_t place) {
 
 }  // namespace
 
-Json GetGlobalBoard(Call& call) { return WithSpareRows(RankedRows(call, MainBoard), call.user, MainBoardSpareRows); }
+Json GetGlobalBoard(Call& call) { return BoardAnswer(call, {MainBoard}, MainBoardSpareRows); }
 
 Json GetCountryBoard(Call& call) {
     const auto country = call.database.First(
         "SELECT ifnull((SELECT country FROM scores WHERE board = ? AND user = id), country) FROM users WHERE id = ?",
         {MainBoard, call.user});
-    return WithSpareRows(RankedRows(call, MainBoard, country.value().Text(0)), call.user, MainBoardSpareRows);
+    return BoardAnswer(call, {MainBoard, country.value().Text(0)}, MainBoardSpareRows);
 }
 
 Json SaveRecord(Call& call) {
@@ -130,9 +205,7 @@ Json GetActiveEvent(Call& call) {
         {"SceneName", plan.scene}};
 }
 
-Json GetEventBoard(Call& call) {
-    return WithSpareRows(RankedRows(call, call.input.RequiredText("EventId")), call.user, EventBoardSpareRows);
-}
+Json GetEventBoard(Call& call) { return BoardAnswer(call, {call.input.RequiredText("EventId")}, EventBoardSpareRows); }
 
 Json SaveEventRecord(Call& call) {
     const std::optional<EventRound> round = UnfinishedRound(call.store);
@@ -146,7 +219,7 @@ std::vector<InboxMessage> EventPrizes(Call& call) {
     for (int64_t number = 0; number <= LatestRoundNumber(call.store); ++number) {
         const EventRound round = RoundNumber(call.store, number);
         if (call.store.now() < round.end) continue;
-        const std::optional<Json> row = RowOf(RankedRows(call, round.id), call.user);
+        const std::optional<Json> row = OwnRow(call, {round.id});
         if (!row) continue;
         const auto place = row->at("order").get<int64_t>();
         const std::string prize = PrizeFor(call.store.seed.event->rewards, place);

@@ -9,14 +9,16 @@ constexpr size_t ShareTokenBytes = 8;
 // A social-network user id is the start of the digest of that account's credential.
 constexpr int64_t SocialIdDigits = 16;
 
-/// A message that was delivered before, even one deleted since, is not delivered again.
+/// A message that was delivered before, even one deleted since, is not delivered again. Looking first keeps a read of
+/// an inbox that has them all a read, beside the others.
 void Deliver(Call& call, const std::vector<InboxMessage>& messages) {
     for (const InboxMessage& message : messages)
-        call.database.Run(
-            "INSERT OR IGNORE INTO messages (user, id, type, title, subtitle, description, sender, reward, time) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {call.user, message.id, static_cast<int64_t>(message.kind), message.title, message.subTitle,
-             message.description, message.from, message.reward, call.store.now()});
+        if (!call.database.First("SELECT 1 FROM messages WHERE user = ? AND id = ?", {call.user, message.id}))
+            call.database.Run(
+                "INSERT OR IGNORE INTO messages (user, id, type, title, subtitle, description, sender, reward, time) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {call.user, message.id, static_cast<int64_t>(message.kind), message.title, message.subTitle,
+                 message.description, message.from, message.reward, call.store.now()});
 }
 
 void QueuePush(Call& call, int64_t user, const Json& data) {
