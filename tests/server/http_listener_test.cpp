@@ -338,6 +338,8 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     }
     done = true;
     churn.get();
+    RecordProperty("answered", answered);
+    RecordProperty("reconnected", reconnected.load());
     EXPECT_GE(answered, 95);
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
 }
