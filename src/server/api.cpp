@@ -10,9 +10,9 @@ namespace {
 /// What a caller must present.
 enum class Access { Open, AccessToken, PushToken };
 
-/// The largest body a route takes: each is its largest real request with room to spare (a cloud save after fifty
-/// battles of the campaign is 63 KiB).
-constexpr size_t SmallBody = 8 << 10, TextBody = 32 << 10, SaveBody = 256 << 10;
+/// The largest body a route takes: each is its largest real request with room to spare. A cloud save after fifty
+/// battles of the campaign is 63 KiB; one that has grown for years of play still goes up.
+constexpr size_t SmallBody = 8 << 10, TextBody = 32 << 10, SaveBody = 1 << 20;
 
 struct Route {
     std::string_view method, path;

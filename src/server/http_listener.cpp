@@ -125,19 +125,19 @@ namespace {
 
 /// One client's connection, plain or under TLS, from its first request to its last answer.
 template <typename Stream>
-class Session : public std::enable_shared_from_this<Session<Stream>> {
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
-    Session(HttpServer& server, tcp::socket socket, std::string address, bool refused)
+    Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
         : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {}
-    Session(HttpServer& server, tcp::socket socket, std::string address, bool refused)
+    Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires Secure
         : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {}
-    Session(const Session&) = delete;
+    Connection(const Connection&) = delete;
 
-    ~Session() {
+    ~Connection() {
         if (counted) --server.busy;
         if (refused)
             --server.refusing;
@@ -387,11 +387,11 @@ void HttpServer::Admit(tcp::socket socket) {
         return;
     }
     if (tls)
-        std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), std::move(address),
-                                                                        refused)
+        std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), std::move(address),
+                                                                           refused)
             ->Start();
     else
-        std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket), std::move(address), refused)->Start();
+        std::make_shared<Connection<beast::tcp_stream>>(*this, std::move(socket), std::move(address), refused)->Start();
 }
 
 bool HttpServer::Enter(const std::string& address) {
