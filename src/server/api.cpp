@@ -10,10 +10,15 @@ namespace {
 /// What a caller must present.
 enum class Access { Open, AccessToken, PushToken };
 
+/// The largest body a route takes: each is its largest real request with room to spare. A cloud save after fifty
+/// battles of the campaign is 63 KiB; one that has grown for years of play still goes up.
+constexpr size_t SmallBody = 8 << 10, TextBody = 32 << 10, SaveBody = 1 << 20;
+
 struct Route {
     std::string_view method, path;
     Json (*operation)(Call&);
     Access access = Access::AccessToken;
+    size_t maxBody = SmallBody;
 };
 
 constexpr Route Routes[] = {
@@ -24,7 +29,7 @@ constexpr Route Routes[] = {
     {"GET", "/api/services/app/Session/GetCurrentLoginInformations", GetSession},
     {"POST", "/api/services/app/UserClient/SetUserName", SetUserName},
     {"POST", "/api/services/app/UserClient/DisableDeveloperUser", DisableDeveloperUser},
-    {"POST", "/api/services/app/UserStateClient/CreateOrUpdate", SaveUserState},
+    {"POST", "/api/services/app/UserStateClient/CreateOrUpdate", SaveUserState, Access::AccessToken, SaveBody},
     {"GET", "/api/services/app/UserStateClient/Get", GetUserState},
     {"GET", "/api/services/app/ServiceInfo/GetServiceInfo", GetServiceInfo, Access::Open},
     {"GET", "/api/services/app/LeaderBoardClient/CurrentLeaderBoard", GetGlobalBoard},
@@ -43,13 +48,13 @@ constexpr Route Routes[] = {
     {"POST", "/api/services/app/NotificationClient/UpdateNotificationStatus", UpdateMessageStatus},
     {"POST", "/api/services/app/PushTokenClient/CreateOrUpdate", UpdatePushToken},
     {"POST", "/api/services/app/ShareLinkClient/CreateShareLink", CreateShareLink},
-    {"POST", "/api/services/app/SupportClient/Create", CreateTicket},
+    {"POST", "/api/services/app/SupportClient/Create", CreateTicket, Access::AccessToken, TextBody},
     {"POST", "/api/services/app/SupportClient/CloseSupport", CloseTicket},
     {"GET", "/api/services/app/SupportClient/GetSupportSubjects", GetSupportSubjects},
     {"GET", "/api/services/app/SupportClient/GetAll", GetTickets},
-    {"POST", "/api/services/app/MainMenuAnalyzeClient/Create", KeepMenuAnalysis},
-    {"POST", "/api/services/app/InGameAnalyzeClient/Create", KeepBattleAnalysis},
-    {"POST", "/api/services/app/AdAnalyzeClient/Create", KeepAdAnalysis},
+    {"POST", "/api/services/app/MainMenuAnalyzeClient/Create", KeepMenuAnalysis, Access::AccessToken, TextBody},
+    {"POST", "/api/services/app/InGameAnalyzeClient/Create", KeepBattleAnalysis, Access::AccessToken, TextBody},
+    {"POST", "/api/services/app/AdAnalyzeClient/Create", KeepAdAnalysis, Access::AccessToken, TextBody},
     {"POST", "/push/messages", TakePushMessages, Access::PushToken},
     {"GET", "/content/catalogue", GetCatalogue, Access::Open},
 };
@@ -85,6 +90,21 @@ Reply ServePack(const Seed& seed, std::string_view sha256) {
 }
 
 }  // namespace
+
+std::optional<size_t> Api::BodyLimit(std::string_view method, std::string_view path) {
+    for (const Route& route : Routes)
+        if (route.path == path && route.method == method) return route.method == "GET" ? 0 : route.maxBody;
+    if (method == "GET" && path.starts_with(PacksPath)) return 0;
+    return std::nullopt;
+}
+
+std::string Api::MethodsOf(std::string_view path) {
+    std::string methods;
+    for (const Route& route : Routes)
+        if (route.path == path) methods = route.method == "GET" ? "GET, HEAD" : std::string(route.method);
+    if (path.starts_with(PacksPath)) methods = "GET, HEAD";
+    return methods;
+}
 
 Reply ErrorReply(int status, const std::string& message) {
     return {status, Write({{"result", nullptr}, {"error", {{"code", 0}, {"message", message}}}})};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -30,6 +32,11 @@ class Api {
 public:
     Api(Store& store, std::string gameId);
     Reply Handle(const Request& request) const;
+
+    /// The largest body that the route of `method` and `path` takes; none when there is no such route.
+    static std::optional<size_t> BodyLimit(std::string_view method, std::string_view path);
+    /// What an OPTIONS request for `path` is told, such as "GET, HEAD"; empty when no route has that path.
+    static std::string MethodsOf(std::string_view path);
 
 private:
     Reply Dispatch(const Request& request) const;

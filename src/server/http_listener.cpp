@@ -1,343 +1,456 @@
 #include "server/http_listener.h"
 
-#include <arpa/inet.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <netdb.h>
-#include <netinet/tcp.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstring>
-#include <functional>
+#include <atomic>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
-#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "server/api.h"
-#include "server/http_head.h"
+#include "server/request_target.h"
 
 namespace server {
 namespace {
 
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
+using namespace std::chrono_literals;
 
-constexpr size_t MaxHeadBytes = 16 << 10;
-constexpr size_t MaxBodyBytes = 4 << 20;
-constexpr size_t ReadChunkBytes = 16 << 10;
-constexpr int Backlog = 512;
-
-/// One accepted socket, plain or under TLS, whose every wait ends at a deadline.
-class Connection {
-public:
-    Connection(int socket, ssl_ctx_st* tls) : socket(socket), secure(tls), ssl(tls ? SSL_new(tls) : nullptr) {
-        if (ssl) SSL_set_fd(ssl, socket);
-    }
-    Connection(const Connection&) = delete;
-    ~Connection() {
-        if (ssl) SSL_free(ssl);
-    }
-
-    /// False also when TLS was asked for and could not be set up, so that such a connection is never served plain.
-    bool Handshake(Clock::time_point deadline) {
-        if (!secure) return true;
-        return ssl && Retry(deadline, POLLIN, [this] { return SSL_accept(ssl); });
-    }
-
-    /// Some bytes, or none once the peer has closed, failed or let the deadline pass.
-    size_t Read(char* into, size_t size, Clock::time_point deadline) {
-        ssize_t got = 0;
-        const bool read = Retry(deadline, POLLIN, [&] {
-            got = ssl ? SSL_read(ssl, into, static_cast<int>(size)) : recv(socket, into, size, 0);
-            return static_cast<int>(got);
-        });
-        return read ? static_cast<size_t>(got) : 0;
-    }
-
-    bool Write(std::string_view bytes, Clock::time_point deadline) {
-        while (!bytes.empty()) {
-            ssize_t sent = 0;
-            const bool wrote = Retry(deadline, POLLOUT, [&] {
-                sent = ssl ? SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size()))
-                           : send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-                return static_cast<int>(sent);
-            });
-            if (!wrote) return false;
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-        return true;
-    }
-
-private:
-    /// Repeats a non-blocking attempt until it moves bytes (above 0), waiting for what TLS says it lacks, or else for
-    /// `plain`.
-    template <typename Attempt>
-    bool Retry(Clock::time_point deadline, short plain, Attempt attempt) {
-        for (;;) {
-            const int result = attempt();
-            if (result > 0) return true;
-            short wanted = 0;
-            if (ssl) {
-                const int error = SSL_get_error(ssl, result);
-                wanted = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
-                ERR_clear_error();
-            } else if (result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-                wanted = plain;
-            }
-            if (wanted == 0) return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            pollfd wait{socket, wanted, 0};
-            if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0) return false;
-        }
-    }
-
-    int socket;
-    bool secure;
-    SSL* ssl;
-};
-
-std::string_view StatusText(int status) {
-    switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 404: return "Not Found";
-        case 411: return "Length Required";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Error";
-    }
-}
-
-std::string Answer(const Reply& reply) {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       reply.status, StatusText(reply.status), reply.contentType, reply.body.size(), reply.body);
-}
-
-/// Reads one request and works out its answer; none when the client gave up or ran out of time.
-/// `arrived` runs once the request is all there.
-std::optional<Reply> Exchange(Connection& connection, const Api& api, const std::string& address,
-                              Clock::time_point deadline, const std::function<void()>& arrived) {
-    if (!connection.Handshake(deadline)) return std::nullopt;
-    std::string bytes;
-    size_t headEnd = std::string::npos;
-    char chunk[ReadChunkBytes];
-    while ((headEnd = bytes.find("\r\n\r\n")) == std::string::npos) {
-        if (bytes.size() > MaxHeadBytes) return ErrorReply(400, "The request is unreadable");
-        const size_t got = connection.Read(chunk, sizeof chunk, deadline);
-        if (got == 0) return std::nullopt;
-        bytes.append(chunk, got);
-    }
-    std::optional<RequestHead> head = ParseHead(std::string_view(bytes).substr(0, headEnd + 2));
-    if (!head) return ErrorReply(400, "The request is unreadable");
-    head->request.address = address;
-    // Only a POST has a body; anything else is answered without reading one.
-    if (head->request.method != "POST") {
-        arrived();
-        return api.Handle(head->request);
-    }
-    if (head->multipart) return ErrorReply(400, "The body is unreadable or too large");
-    if (head->chunked || !head->contentLength) return ErrorReply(411, "The body needs its length");
-    if (*head->contentLength > MaxBodyBytes) return ErrorReply(413, "The body is unreadable or too large");
-
-    std::string& body = head->request.body;
-    body = bytes.substr(headEnd + 4);
-    if (body.size() < *head->contentLength && head->expectsContinue &&
-        !connection.Write("HTTP/1.1 100 Continue\r\n\r\n", deadline))
-        return std::nullopt;
-    while (body.size() < *head->contentLength) {
-        const size_t got = connection.Read(chunk, std::min(sizeof chunk, *head->contentLength - body.size()), deadline);
-        if (got == 0) return std::nullopt;
-        body.append(chunk, got);
-    }
-    body.resize(*head->contentLength);
-    arrived();
-    return api.Handle(head->request);
-}
+constexpr uint32_t MaxHeadBytes = 16 << 10;
+/// What a connection reads while it waits for a request.
+constexpr size_t FirstReadBytes = 1024;
+/// How long a closing connection waits for the client to take its last answer and close too.
+constexpr auto LingerTime = 2s;
+/// How long a client turned away for want of room has to say what it wanted.
+constexpr std::chrono::seconds RefusalTime{2};
+/// What a client turned away for want of room is told to wait, in seconds.
+constexpr const char* RetryAfter = "5";
+/// The longest target that an access-log line shows.
+constexpr size_t LoggedTargetBytes = 200;
 
 /// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
-std::string AddressOf(const sockaddr_storage& peer) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (peer.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
-        return text;
-    }
-    in6_addr address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&address)) {
-        inet_ntop(AF_INET, &address.s6_addr[12], text, sizeof text);
-        return text;
-    }
-    std::memset(&address.s6_addr[8], 0, 8);
-    inet_ntop(AF_INET6, &address, text, sizeof text);
-    return std::string(text) + "/64";
+std::string AddressOf(const tcp::endpoint& peer) {
+    const net::ip::address address = peer.address();
+    if (address.is_v4()) return address.to_string();
+    const net::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return net::ip::make_address_v4(net::ip::v4_mapped, v6).to_string();
+    net::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return net::ip::address_v6(bytes).to_string() + "/64";
 }
 
-void FreeTls(ssl_ctx_st* context) { SSL_CTX_free(context); }
-
-ssl_ctx_st* MakeTls(const HttpEndpoint& endpoint) {
-    if (endpoint.certificate.empty()) return nullptr;
-    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
-    if (!context || SSL_CTX_use_certificate_chain_file(context, endpoint.certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(context, endpoint.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(context) != 1) {
-        SSL_CTX_free(context);
+std::optional<net::ssl::context> MakeTls(const HttpEndpoint& endpoint) {
+    if (endpoint.certificate.empty()) return std::nullopt;
+    try {
+        net::ssl::context context(net::ssl::context::tls_server);
+        context.use_certificate_chain_file(endpoint.certificate.string());
+        context.use_private_key_file(endpoint.privateKey.string(), net::ssl::context::pem);
+        if (SSL_CTX_check_private_key(context.native_handle()) != 1) throw std::runtime_error("mismatch");
+        // An idle connection then keeps no TLS buffers, which is most of what a held connection costs.
+        SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+        return context;
+    } catch (const std::exception&) {
         throw std::runtime_error("cannot use the certificate and its key");
     }
-    return context;
-}
-
-/// A listening socket, or -1; the port it took goes to `port`.
-int Listen(const HttpEndpoint& endpoint, int& port) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(endpoint.host.c_str(), std::to_string(endpoint.port).c_str(), &hints, &found) != 0) return -1;
-    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owner(found, freeaddrinfo);
-    for (const addrinfo* each = found; each; each = each->ai_next) {
-        const int socket = ::socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
-        if (socket < 0) continue;
-        // Not SO_REUSEPORT, which would let two backends share a port unnoticed.
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_storage bound{};
-        socklen_t size = sizeof bound;
-        if (bind(socket, each->ai_addr, each->ai_addrlen) == 0 && listen(socket, Backlog) == 0 &&
-            getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
-            port = ntohs(bound.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(bound).sin_port
-                                                    : reinterpret_cast<sockaddr_in6&>(bound).sin6_port);
-            return socket;
-        }
-        close(socket);
-    }
-    return -1;
 }
 
 }  // namespace
 
-HttpListener::HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits)
-    : api(api), limits(limits), tls(MakeTls(endpoint), FreeTls) {
-    int port = 0;
-    listening = Listen(endpoint, port);
-    if (listening < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", endpoint.host, endpoint.port));
-    wake = eventfd(0, EFD_CLOEXEC);
-    if (wake < 0) {
-        close(listening);
-        throw std::system_error(errno, std::generic_category(), "cannot make the listener's wake-up");
-    }
-    url = fmt::format("{}://{}:{}/", tls ? "https" : "http", endpoint.host, port);
-    acceptor = std::thread([this] { AcceptUntilStopped(); });
-}
+/// The listener's state that its connections share.
+class HttpServer {
+public:
+    HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits, std::FILE* accessLog);
+    ~HttpServer() { Stop(); }
 
-HttpListener::~HttpListener() {
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t woken = write(wake, &one, sizeof one);
-    acceptor.join();
-    {
-        const std::lock_guard lock(mutex);
-        for (const auto& [socket, connection] : open) shutdown(socket, SHUT_RDWR);
-    }
-    // A connection ends within its deadlines, or at once now that its socket is shut.
-    for (;;) {
-        std::unique_lock lock(mutex);
-        JoinFinished();
-        if (open.empty()) break;
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    close(listening);
-    close(wake);
-}
+    void Drain(std::chrono::milliseconds grace);
 
-void HttpListener::AcceptUntilStopped() {
-    for (;;) {
-        pollfd waits[] = {{listening, POLLIN, 0}, {wake, POLLIN, 0}};
-        poll(waits, 2, 1000);
-        if (waits[1].revents) return;
-        if (waits[0].revents) Accept();
-        const std::lock_guard lock(mutex);
-        JoinFinished();
-    }
-}
+    /// Counts a new connection from `address`; false when there is no room for it.
+    bool Enter(const std::string& address);
+    void Leave(const std::string& address);
+    void Log(const std::string& address, std::string_view method, std::string_view target, int status,
+             Clock::time_point started);
 
-void HttpListener::Accept() {
-    sockaddr_storage peer{};
-    socklen_t size = sizeof peer;
-    const int socket = accept4(listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (socket < 0) {
-        // Out of descriptors the listening socket stays readable; waiting a little keeps the acceptor from spinning.
-        if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return;
-    }
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    std::string address = AddressOf(peer);
+    const Api& api;
+    const ConnectionLimits limits;
+    std::FILE* const accessLog;
+    std::optional<net::ssl::context> tls;
+    std::string url;
+    /// Connections being turned away with a 503, and requests between their first byte and their answer.
+    std::atomic<int> refusing = 0, busy = 0;
+    std::atomic<bool> draining = false;
 
-    const std::lock_guard lock(mutex);
-    int& fromThere = perAddress[address];
-    const bool crowded = fromThere >= limits.perAddress;
-    if ((crowded || std::ssize(open) >= limits.total) && !GiveWay(crowded ? address : std::string())) {
-        if (fromThere == 0) perAddress.erase(address);
-        close(socket);
-        return;
-    }
-    ++fromThere;
-    // The thread waits for the lock before it ends, so it is in the table first.
-    const auto leave = [this, address, socket] {
-        if (--perAddress[address] == 0) perAddress.erase(address);
-        close(socket);
-    };
-    try {
-        std::thread thread([this, socket, address, leave] {
-            Serve(socket, address);
-            const std::lock_guard ending(mutex);
-            finished.push_back(std::move(open.at(socket).thread));
-            open.erase(socket);
-            leave();
-        });
-        open.emplace(socket, Open{std::move(thread), address, Clock::now()});
-    } catch (const std::system_error&) {
-        // Out of threads: this one goes unanswered, as past the limits.
-        leave();
-    }
-}
+private:
+    // Before the loop, whose end ends the connections that count here.
+    std::mutex mutex;
+    int open = 0;
+    std::map<std::string, int> perAddress;
 
-bool HttpListener::GiveWay(const std::string& address) {
-    Open* oldest = nullptr;
-    int oldestSocket = -1;
-    for (auto& [socket, connection] : open)
-        if (connection.waiting && (address.empty() || connection.address == address) &&
-            (!oldest || connection.since < oldest->since)) {
-            oldest = &connection;
-            oldestSocket = socket;
+public:
+    std::optional<net::io_context> io{std::in_place};
+    net::thread_pool workers;
+
+private:
+    void Listen(const HttpEndpoint& endpoint);
+    void Accept();
+    void Admit(tcp::socket socket);
+    void Stop();
+
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<net::steady_timer> pause;
+    std::vector<std::thread> threads;
+    bool stopped = false;
+};
+
+namespace {
+
+/// One client's connection, plain or under TLS, from its first request to its last answer.
+template <typename Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+    static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
+
+public:
+    Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
+        requires(!Secure)
+        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {}
+    Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
+        requires Secure
+        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {}
+    Connection(const Connection&) = delete;
+
+    ~Connection() {
+        if (counted) --server.busy;
+        if (refused)
+            --server.refusing;
+        else
+            server.Leave(address);
+    }
+
+    void Start() {
+        net::dispatch(stream.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
+    }
+
+private:
+    void Begin() {
+        Tcp().expires_after(refused ? std::min(RefusalTime, std::chrono::seconds(server.limits.headSeconds))
+                                    : std::chrono::seconds(server.limits.headSeconds));
+        if constexpr (Secure)
+            stream.async_handshake(net::ssl::stream_base::server, [self = this->shared_from_this()](ErrorCode error) {
+                if (!error) self->AwaitRequest(true);
+            });
+        else
+            AwaitRequest(true);
+    }
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
+
+    /// Waits for a request's first bytes: on a new connection within the head's deadline, which covers the TLS
+    /// handshake too, on a kept one for as long as it may idle.
+    void AwaitRequest(bool first) {
+        if (!first) {
+            if (server.draining) return Finish();
+            Tcp().expires_after(std::chrono::seconds(server.limits.idleSeconds));
         }
-    if (!oldest) return false;
-    // It still counts until its thread has seen the socket shut, which is at once.
-    oldest->waiting = false;
-    shutdown(oldestSocket, SHUT_RDWR);
+        if (buffer.size() > 0) return ReadHead(first);
+        stream.async_read_some(buffer.prepare(FirstReadBytes),
+                               [self = this->shared_from_this(), first](ErrorCode error, size_t size) {
+                                   if (error) return;
+                                   self->buffer.commit(size);
+                                   self->ReadHead(first);
+                               });
+    }
+
+    void ReadHead(bool first) {
+        if (!std::exchange(counted, true)) ++server.busy;
+        started = Clock::now();
+        if (!first) Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds));
+        parser.emplace();
+        parser->header_limit(MaxHeadBytes);
+        // The route's own limit applies once the head says which route it is.
+        parser->body_limit(std::numeric_limits<uint64_t>::max());
+        http::async_read_header(stream, buffer, *parser,
+                                [self = this->shared_from_this()](ErrorCode error, size_t) { self->OnHead(error); });
+    }
+
+    void OnHead(ErrorCode error) {
+        if (error) return Unreadable(error);
+        const http::request<http::string_body>& head = parser->get();
+        const std::string_view target(head.target().data(), head.target().size());
+        loggedTarget = target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
+        method = std::string(head.method_string());
+        request = {};
+        ReadTarget(target, request);
+        request.method = head.method() == http::verb::head ? "GET" : method;
+        request.authorization = std::string(head[http::field::authorization]);
+        request.gameId = std::string(head["GameId"]);
+        request.address = address;
+        headOnly = head.method() == http::verb::head;
+        if (refused) return Answer(ErrorReply(503, "The server is busy, try again later"), false);
+        if (head.method() == http::verb::options) return AnswerOptions();
+
+        const std::optional<size_t> limit = Api::BodyLimit(request.method, request.path);
+        const auto length = parser->content_length();
+        if (length && *length > limit.value_or(0))
+            return Answer(ErrorReply(limit ? 413 : 404, limit ? "The body is too large" : "No such operation"), false);
+        bodyLimit = limit.value_or(0);
+        parser->body_limit(bodyLimit);
+        if (parser->is_done()) return Dispatch();
+        if (beast::iequals(head[http::field::expect], "100-continue")) {
+            interim.emplace(http::status::continue_, head.version());
+            Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
+            return http::async_write(stream, *interim, [self = this->shared_from_this()](ErrorCode error, size_t) {
+                if (!error) self->ReadBody();
+            });
+        }
+        ReadBody();
+    }
+
+    void AnswerOptions() {
+        const std::string methods = Api::MethodsOf(request.path);
+        if (methods.empty()) return Answer(ErrorReply(404, "No such operation"), false);
+        response = http::response<http::string_body>(http::status::no_content, 11);
+        response.set(http::field::allow, methods);
+        Write(204, parser->get().keep_alive() && !parser->content_length());
+    }
+
+    void ReadBody() {
+        const uint64_t announced = parser->content_length().value_or(bodyLimit);
+        Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds +
+                                                 announced / std::max(1, server.limits.bodyBytesPerSecond)));
+        http::async_read(stream, buffer, *parser, [self = this->shared_from_this()](ErrorCode error, size_t) {
+            if (error) return self->Unreadable(error);
+            self->Dispatch();
+        });
+    }
+
+    /// Answers what the parser refused; a connection that failed or ran out of time has no one to answer.
+    void Unreadable(ErrorCode error) {
+        if (error == http::error::body_limit) return Answer(ErrorReply(413, "The body is too large"), false);
+        if (error.category() != http::make_error_code(http::error::bad_target).category() ||
+            error == http::error::end_of_stream || error == http::error::partial_message)
+            return;
+        Answer(ErrorReply(400, "The request is unreadable"), false);
+    }
+
+    void Dispatch() {
+        request.body = std::move(parser->get().body());
+        const bool keep = parser->get().keep_alive();
+        net::post(server.workers, [self = this->shared_from_this(), keep] {
+            Reply reply = self->server.api.Handle(self->request);
+            net::post(self->stream.get_executor(),
+                      [self, keep, reply = std::move(reply)]() mutable { self->Answer(std::move(reply), keep); });
+        });
+    }
+
+    void Answer(Reply reply, bool keep) {
+        response = http::response<http::string_body>();
+        response.version(11);
+        response.result(static_cast<unsigned>(reply.status));
+        response.set(http::field::content_type, reply.contentType);
+        if (reply.status == 503) response.set(http::field::retry_after, RetryAfter);
+        response.body() = std::move(reply.body);
+        response.prepare_payload();
+        if (headOnly) response.body().clear();
+        Write(reply.status, keep);
+    }
+
+    void Write(int status, bool keep) {
+        keep = keep && !server.draining;
+        response.keep_alive(keep);
+        Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
+        http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
+            self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
+            if (std::exchange(self->counted, false)) --self->server.busy;
+            if (error) return;
+            if (!keep) return self->Finish();
+            self->parser.reset();
+            self->response = {};
+            self->AwaitRequest(false);
+        });
+    }
+
+    /// Closes the connection the way that lets the client read the last answer: TLS says close_notify, and a plain
+    /// connection reads what the client still sends, so that closing with it unread does not reset the connection.
+    void Finish() {
+        Tcp().expires_after(LingerTime);
+        if constexpr (Secure) {
+            stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
+        } else {
+            ErrorCode ignored;
+            Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+            Linger();
+        }
+    }
+
+    void Linger() {
+        buffer.clear();
+        stream.async_read_some(buffer.prepare(FirstReadBytes),
+                               [self = this->shared_from_this()](ErrorCode error, size_t) {
+                                   if (!error) self->Linger();
+                               });
+    }
+
+    HttpServer& server;
+    Stream stream;
+    const std::string address;
+    const bool refused;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<http::response<http::empty_body>> interim;
+    http::response<http::string_body> response;
+    Request request;
+    std::string method, loggedTarget;
+    uint64_t bodyLimit = 0;
+    bool headOnly = false, counted = false;
+    Clock::time_point started = Clock::now();
+};
+
+}  // namespace
+
+HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits, std::FILE* accessLog)
+    : api(api),
+      limits(limits),
+      accessLog(accessLog),
+      tls(MakeTls(endpoint)),
+      workers(static_cast<size_t>(std::max(1, limits.workers))),
+      acceptor(std::in_place, net::make_strand(*io)),
+      pause(std::in_place, acceptor->get_executor()) {
+    Listen(endpoint);
+    Accept();
+    for (int thread = 0; thread < std::max(1, limits.ioThreads); ++thread) threads.emplace_back([this] { io->run(); });
+}
+
+void HttpServer::Listen(const HttpEndpoint& endpoint) {
+    tcp::resolver resolver(*io);
+    ErrorCode error;
+    const auto found = resolver.resolve(endpoint.host, std::to_string(endpoint.port), tcp::resolver::passive, error);
+    for (const auto& each : found) {
+        acceptor->open(each.endpoint().protocol(), error);
+        if (error) continue;
+        // Not SO_REUSEPORT, which would let two backends share a port unnoticed.
+        acceptor->set_option(net::socket_base::reuse_address(true), error);
+        acceptor->bind(each.endpoint(), error);
+        if (!error) acceptor->listen(net::socket_base::max_listen_connections, error);
+        if (!error) {
+            url = fmt::format("{}://{}:{}/", tls ? "https" : "http", endpoint.host, acceptor->local_endpoint().port());
+            return;
+        }
+        acceptor->close(error);
+    }
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", endpoint.host, endpoint.port));
+}
+
+void HttpServer::Accept() {
+    acceptor->async_accept(net::make_strand(*io), [this](ErrorCode error, tcp::socket socket) {
+        if (!acceptor->is_open()) return;
+        if (!error) {
+            Admit(std::move(socket));
+            return Accept();
+        }
+        // Out of descriptors the listening socket stays readable; waiting a little keeps the acceptor from spinning.
+        pause->expires_after(20ms);
+        pause->async_wait([this](ErrorCode waited) {
+            if (!waited) Accept();
+        });
+    });
+}
+
+void HttpServer::Admit(tcp::socket socket) {
+    ErrorCode error;
+    socket.set_option(tcp::no_delay(true), error);
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;
+    std::string address = AddressOf(peer);
+    const bool refused = !Enter(address);
+    // Turning clients away costs a little too: past as many again as it holds, the rest are closed unanswered.
+    if (refused && refusing.fetch_add(1) >= limits.total) {
+        --refusing;
+        return;
+    }
+    if (tls)
+        std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), std::move(address),
+                                                                           refused)
+            ->Start();
+    else
+        std::make_shared<Connection<beast::tcp_stream>>(*this, std::move(socket), std::move(address), refused)->Start();
+}
+
+bool HttpServer::Enter(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    if (open >= limits.total) return false;
+    int& fromThere = perAddress[address];
+    if (fromThere >= limits.perAddress) return false;
+    ++fromThere;
+    ++open;
     return true;
 }
 
-void HttpListener::JoinFinished() {
-    for (std::thread& thread : finished) thread.join();
-    finished.clear();
+void HttpServer::Leave(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    --open;
+    if (--perAddress[address] == 0) perAddress.erase(address);
 }
 
-void HttpListener::Serve(int socket, const std::string& address) {
-    Connection connection(socket, tls.get());
-    const auto arrived = [this, socket] {
-        const std::lock_guard lock(mutex);
-        open.at(socket).waiting = false;
-    };
-    const std::optional<Reply> reply =
-        Exchange(connection, api, address, Clock::now() + std::chrono::seconds(limits.readSeconds), arrived);
-    if (reply) connection.Write(Answer(*reply), Clock::now() + std::chrono::seconds(limits.writeSeconds));
-    shutdown(socket, SHUT_RDWR);
+void HttpServer::Log(const std::string& address, std::string_view method, std::string_view target, int status,
+                     Clock::time_point started) {
+    if (!accessLog) return;
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto took = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    const std::string line =
+        fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z {} {} {} {} {:.1f}ms\n", std::chrono::floor<std::chrono::seconds>(now),
+                    now.time_since_epoch().count() % 1000, address, method, target, status, took);
+    std::fwrite(line.data(), 1, line.size(), accessLog);
 }
+
+void HttpServer::Drain(std::chrono::milliseconds grace) {
+    draining = true;
+    net::post(acceptor->get_executor(), [this] {
+        ErrorCode ignored;
+        acceptor->close(ignored);
+        pause->cancel();
+    });
+    const auto deadline = Clock::now() + grace;
+    while (busy > 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    Stop();
+}
+
+void HttpServer::Stop() {
+    if (std::exchange(stopped, true)) return;
+    io->stop();
+    for (std::thread& thread : threads) thread.join();
+    // What the operations still post back waits in the stopped loop; ending the loop ends it and every connection.
+    workers.join();
+    pause.reset();
+    acceptor.reset();
+    io.reset();
+}
+
+HttpListener::HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits, std::FILE* accessLog)
+    : server(std::make_unique<HttpServer>(api, endpoint, limits, accessLog)) {}
+
+HttpListener::~HttpListener() = default;
+
+const std::string& HttpListener::Url() const { return server->url; }
+
+void HttpListener::Drain(std::chrono::milliseconds grace) { server->Drain(grace); }
 
 }  // namespace server

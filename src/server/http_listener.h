@@ -1,19 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
-
-struct ssl_ctx_st;
 
 namespace server {
 
 class Api;
+class HttpServer;
 
 /// Where the backend answers HTTP, or HTTPS when it has a certificate.
 struct HttpEndpoint {
@@ -26,54 +22,39 @@ struct HttpEndpoint {
 /// The figures that keep slow and greedy clients from holding the listener; the defaults suit a backend that serves
 /// one game on its own machine.
 struct ConnectionLimits {
-    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one).
-    int total = 512, perAddress = 512;
-    /// The whole request, head and body, must arrive within this; the whole answer must leave within the other.
-    int readSeconds = 10, writeSeconds = 30;
+    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past either, a
+    /// connection is still told 503 with Retry-After.
+    int total = 4096, perAddress = 512;
+    /// A new connection's first request must arrive whole within `headSeconds`, as must every later one's head from its
+    /// first byte; a body gets as long again, and a second more for each `bodyBytesPerSecond` it announces.
+    int headSeconds = 10, bodyBytesPerSecond = 4096;
+    /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
+    int idleSeconds = 30, writeSeconds = 30;
+    /// Threads that move bytes, and threads that run the operations.
+    int ioThreads = 2, workers = 4;
 };
 
 /// What a backend shared by players on other machines allows one address: a few players behind it never meet that.
 constexpr ConnectionLimits SharedConnections{.perAddress = 32};
 
-/// Hands each connection's one request to the API, on a thread of its own that no client holds past its deadlines. When
-/// a new connection would pass a limit, the oldest connection in its scope that is still waiting for its request gives
-/// way, so that slow clients only push one another out; with none waiting, the new one is closed unanswered.
+/// Serves the API over HTTP/1.1 with kept connections, each request read and answered within its deadlines. No
+/// connection is ended to make room for another: past the limits a newcomer is answered 503.
 class HttpListener {
 public:
-    /// Throws when it cannot listen.
-    HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits = {});
+    /// Throws when it cannot listen. With `accessLog`, writes one line there for each request answered.
+    HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits = {},
+                 std::FILE* accessLog = nullptr);
     ~HttpListener();
 
     /// The base address, ending in a slash.
-    const std::string& Url() const { return url; }
+    const std::string& Url() const;
+
+    /// Takes no more connections and lets the requests in flight be answered, for up to `grace`; then it ends them
+    /// all, kept connections between requests at once.
+    void Drain(std::chrono::milliseconds grace);
 
 private:
-    struct Open {
-        std::thread thread;
-        std::string address;
-        std::chrono::steady_clock::time_point since;
-        bool waiting = true;
-    };
-
-    void AcceptUntilStopped();
-    void Accept();
-    /// Ends the oldest waiting connection, from `address` alone unless it is empty; false when none waits.
-    bool GiveWay(const std::string& address);
-    void Serve(int socket, const std::string& address);
-    void JoinFinished();
-
-    const Api& api;
-    const ConnectionLimits limits;
-    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls;
-    int listening = -1, wake = -1;
-    std::string url;
-
-    std::mutex mutex;
-    /// By socket.
-    std::map<int, Open> open;
-    std::map<std::string, int> perAddress;
-    std::vector<std::thread> finished;
-    std::thread acceptor;
+    std::unique_ptr<HttpServer> server;
 };
 
 }  // namespace server

@@ -15,6 +15,8 @@ struct BackendOptions {
     TimeSource now;
     HttpEndpoint http;
     ConnectionLimits connections;
+    /// Where each request answered is logged; nowhere when null.
+    std::FILE* accessLog = nullptr;
     SignUpAllowance signUps;
     /// Makes what the backend draws, such as new players' names, the same from run to run.
     std::optional<uint64_t> drawSeed;
@@ -28,12 +30,15 @@ public:
     explicit LocalBackend(BackendOptions options)
         : store(options.dataFolder, std::move(options.seed), std::move(options.now), options.signUps, options.drawSeed),
           api(store, options.gameId),
-          http(api, options.http, options.connections),
+          http(api, options.http, options.connections, options.accessLog),
           realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort) {}
 
     const std::string& Url() const { return http.Url(); }
     int TcpPort() const { return realtime.TcpPort(); }
     int UdpPort() const { return realtime.UdpPort(); }
+
+    /// Takes no more HTTP requests and lets those in flight be answered, for up to `grace`.
+    void Drain(std::chrono::milliseconds grace) { http.Drain(grace); }
 
 private:
     Store store;

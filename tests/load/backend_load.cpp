@@ -1,4 +1,5 @@
 // ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--pause MS] [--kills N] [--seed N]
+//                     [--hold N]
 //
 // Starts ashfall-server on a fresh folder and loopback, and plays it as many players at once, each from an address of
 // its own: they sign in, save their state, post scores, read the boards and claim their inbox, each pausing about
@@ -6,7 +7,8 @@
 // that send their requests a line at a time. Prints requests a second, the 50th and 99th percentile latency and the
 // errors. With --kills, the server is stopped dead at random moments that many times and started again on the same
 // folder; at the end every write that it acknowledged must be there, and the database must pass its integrity check.
-// Exits 1 on any failure.
+// With --hold, first opens that many connections that each send half a request's head, and prints what the server's
+// resident memory grew by for each. Exits 1 on any failure.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -37,7 +39,7 @@ using Json = nlohmann::json;
 
 struct Options {
     std::string server, content;
-    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0;
+    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0, hold = 0;
     unsigned seed = 1;
 };
 
@@ -113,6 +115,14 @@ public:
         kill(child, signal);
         waitpid(child, nullptr, 0);
         child = -1;
+    }
+
+    /// The server's resident memory, in KiB.
+    int64_t ResidentKiB() const {
+        std::ifstream status(fmt::format("/proc/{}/status", child));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+        return 0;
     }
 
     const Options& options;
@@ -331,11 +341,28 @@ int CheckDurability(const std::filesystem::path& file, std::vector<Player>& play
     return faults == 0 ? 0 : 1;
 }
 
+/// Holds `count` connections with half a head each, 30 to an address, and says what each costs the server.
+bool Hold(const ServerProcess& server, int count) {
+    const int64_t before = server.ResidentKiB();
+    std::vector<LoopbackConnection> held;
+    for (int index = 0; index < count; ++index) {
+        held.emplace_back(fmt::format("127.0.{}.{}", 10 + index / 30 / 250, 1 + index / 30 % 250), server.port);
+        held.back().Send("GET /api/services/app/ServiceInfo/GetServiceInfo HTTP/1.1\r\nHost: a\r\n");
+    }
+    std::this_thread::sleep_for(1s);
+    const int64_t after = server.ResidentKiB();
+    int open = 0;
+    for (LoopbackConnection& connection : held) open += !connection.ClosedWithin(0ms);
+    fmt::print("{} connections held, {} still open after a second: {:.1f} KiB each ({} KiB to {} KiB)\n", count, open,
+               static_cast<double>(after - before) / count, before, after);
+    return open == count;
+}
+
 Options Read(int argc, char** argv) {
     if (argc < 3)
         throw std::runtime_error(
             "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
-            "[--seconds S] [--pause MS] [--kills N] [--seed N]");
+            "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N]");
     Options options{argv[1], argv[2]};
     for (int at = 3; at + 1 < argc; at += 2) {
         const std::string name = argv[at];
@@ -350,6 +377,8 @@ Options Read(int argc, char** argv) {
             options.pause = std::clamp(value, 1, 10'000);
         else if (name == "--kills")
             options.kills = std::clamp(value, 0, 1000);
+        else if (name == "--hold")
+            options.hold = std::clamp(value, 0, 8000);
         else if (name == "--seed")
             options.seed = static_cast<unsigned>(value);
         else
@@ -369,6 +398,7 @@ int main(int argc, char** argv) try {
     {
         ServerProcess server(options, folder);
         server.Start();
+        if (options.hold > 0 && !Hold(server, options.hold)) result = 1;
         Load load(options, server);
         const auto start = Clock::now();
         load.Run();

@@ -1,14 +1,19 @@
 #include "server/http_listener.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <openssl/ec.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "apps/common/folders.h"
 #include "server/api.h"
@@ -19,6 +24,7 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view ServiceInfo = "/api/services/app/ServiceInfo/GetServiceInfo";
@@ -62,11 +68,11 @@ protected:
 
 TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
     Start();
-    // 64 clients each send a request's head one line at a time and never finish it: from addresses of their own, and
-    // then from the very address that asks.
+    // Clients each send a request's head one line at a time and never finish it: 64 from addresses of their own, and
+    // then most of its share from the very address that asks.
     for (const bool sameAddress : {false, true}) {
         std::vector<LoopbackConnection> slow;
-        for (int client = 0; client < 64; ++client) {
+        for (int client = 0; client < (sameAddress ? SharedConnections.perAddress - 8 : 64); ++client) {
             slow.emplace_back(sameAddress ? "127.0.0.1" : fmt::format("127.0.0.{}", client + 2), port);
             slow.back().Send(fmt::format("GET {} HTTP/1.1\r\n", ServiceInfo));
         }
@@ -83,25 +89,76 @@ TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
     }
 }
 
-TEST_F(ListenerTest, OneAddressHoldsOnlyItsShareAndASlowRequestEndsAtItsDeadline) {
-    Start({.perAddress = 8, .readSeconds = 1});
+TEST_F(ListenerTest, PastItsShareAnAddressIsToldToRetryAndItsSlowRequestsEndAtTheirDeadline) {
+    Start({.perAddress = 8, .headSeconds = 1});
     std::vector<LoopbackConnection> idle;
-    for (int client = 0; client < 12; ++client) {
-        idle.emplace_back("127.0.0.2", port);
-        std::this_thread::sleep_for(5ms);
-    }
+    for (int client = 0; client < 12; ++client) idle.emplace_back("127.0.0.2", port);
     std::this_thread::sleep_for(200ms);
-    // The oldest waiting ones gave way to the newer, and give way again to a request that comes whole.
-    std::vector<bool> ended;
-    for (LoopbackConnection& connection : idle) ended.push_back(connection.ClosedWithin(1ms));
-    EXPECT_EQ(ended,
-              std::vector<bool>({true, true, true, true, false, false, false, false, false, false, false, false}));
-    EXPECT_LT(SlowestOfFive("127.0.0.2"), 1s);
-    EXPECT_TRUE(idle[4].ClosedWithin(1ms));
-    // The rest are let go once their second is up.
+    // None that came first gives way to the newer; those past the share are told to come back.
+    for (LoopbackConnection& connection : idle) EXPECT_FALSE(connection.ClosedWithin(1ms));
+    idle[11].Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+    const std::string refusal = idle[11].ReadToEnd(1s);
+    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal;
+    EXPECT_NE(refusal.find("\r\nRetry-After: "), std::string::npos) << refusal;
+    EXPECT_EQ(AskOverLoopback("127.0.0.3", port, std::string(ServiceInfo)).status, 200);
+    // The rest are let go once their second is up, and then the address is served again.
     int left = 0;
-    for (size_t client = 5; client < idle.size(); ++client) left += idle[client].ClosedWithin(1500ms);
-    EXPECT_EQ(left, 7);
+    for (size_t client = 0; client < 11; ++client) left += idle[client].ClosedWithin(2500ms);
+    EXPECT_EQ(left, 11);
+    EXPECT_LT(SlowestOfFive("127.0.0.2"), 1s);
+}
+
+TEST_F(ListenerTest, AnnouncedBodyPastItsRouteIsRefusedBeforeItIsSent) {
+    Start();
+    // A save may be as large as a sign-in may not.
+    for (const auto& [method, path, bytes, expected] :
+         {std::tuple{"POST", GuestSignIn, 1 << 20, "413"},
+          {"POST", "/api/services/app/UserStateClient/CreateOrUpdate", 2 << 20, "413"},
+          {"GET", ServiceInfo, 1, "413"},
+          {"POST", "/api/nowhere", 10, "404"}}) {
+        LoopbackConnection connection("127.0.0.2", port);
+        const auto start = Clock::now();
+        connection.Send(fmt::format("{} {} HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", method, path, bytes));
+        const std::string answer = connection.ReadToEnd(1s);
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", expected))) << path << ": " << answer;
+        EXPECT_LT(Clock::now() - start, 1s) << path;
+    }
+    // A chunked body says nothing of its length up front, and is cut off where it passes the limit.
+    LoopbackConnection chunked("127.0.0.2", port);
+    chunked.Send(fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n", GuestSignIn));
+    EXPECT_TRUE(chunked.ReadToEnd(1s).starts_with("HTTP/1.1 413 "));
+    // A save of 64 KiB goes through, at the pace of a slow line.
+    const std::string state(64 << 10, 'x');
+    LoopbackConnection saving("127.0.0.2", port);
+    const std::string body = nlohmann::json{{"state", state}}.dump();
+    saving.Send(
+        fmt::format("POST /api/services/app/UserStateClient/CreateOrUpdate HTTP/1.1\r\nContent-Length: "
+                    "{}\r\n\r\n",
+                    body.size()));
+    for (size_t at = 0; at < body.size(); at += 8192) {
+        saving.Send(std::string_view(body).substr(at, 8192));
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(saving.ReadToEnd(1s).starts_with("HTTP/1.1 401 "));
+}
+
+TEST_F(ListenerTest, TheLibrarysParserRefusesWhatIsAmbiguous) {
+    Start();
+    for (const std::string_view head :
+         {"GET / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n"sv, "GET / HTTP/1.1\nHost: a\n\n"sv,
+          "GET /a b HTTP/1.1\r\n\r\n"sv, "GET / HTTP/1.xyz\r\n\r\n"sv, "GET / HTTP/1.1\r\nX: a\0b\r\n\r\n"sv,
+          "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n"sv}) {
+        LoopbackConnection connection("127.0.0.2", port);
+        connection.Send(head);
+        EXPECT_TRUE(connection.ReadToEnd(1s).starts_with("HTTP/1.1 400 ")) << head;
+    }
+    // HEAD gives a GET's head, and OPTIONS what a path allows.
+    LoopbackConnection connection("127.0.0.2", port);
+    connection.Send(fmt::format("HEAD {0} HTTP/1.1\r\n\r\nOPTIONS {1} HTTP/1.1\r\nConnection: close\r\n\r\n",
+                                ServiceInfo, GuestSignIn));
+    const std::string answers = connection.ReadToEnd(1s);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 200 OK\r\n")) << answers;
+    EXPECT_NE(answers.find("\r\n\r\nHTTP/1.1 204 No Content\r\nAllow: POST\r\n"), std::string::npos) << answers;
 }
 
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
@@ -162,29 +219,149 @@ size_t Collect(char* bytes, size_t size, size_t count, void* into) {
     return size * count;
 }
 
+/// The statuses of two service-information requests made one after the other with one client, and how many
+/// connections that took.
+std::pair<std::vector<long>, long> AskTwiceOnOneConnection(const std::string& base,
+                                                           const std::filesystem::path& certificate) {
+    CURL* client = curl_easy_init();
+    std::string body;
+    const std::string url = base + std::string(ServiceInfo.substr(1));
+    curl_easy_setopt(client, CURLOPT_URL, url.c_str());
+    if (!certificate.empty()) curl_easy_setopt(client, CURLOPT_CAINFO, certificate.c_str());
+    curl_easy_setopt(client, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(client, CURLOPT_WRITEDATA, &body);
+    std::vector<long> statuses;
+    long connections = 0;
+    for (int ask = 0; ask < 2; ++ask) {
+        long status = 0, made = 0;
+        if (curl_easy_perform(client) == CURLE_OK) curl_easy_getinfo(client, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(client, CURLINFO_NUM_CONNECTS, &made);
+        statuses.push_back(status);
+        connections += made;
+    }
+    curl_easy_cleanup(client);
+    return {statuses, connections};
+}
+
+/// Whether the server, asked to close after its answer, says so under TLS rather than only closing the socket.
+bool ClosesWithCloseNotify(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in place{};
+    place.sin_family = AF_INET;
+    place.sin_port = htons(static_cast<uint16_t>(port));
+    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) return false;
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* tls = SSL_new(context);
+    SSL_set_fd(tls, socket);
+    bool notified = false;
+    const std::string request = fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo);
+    if (SSL_connect(tls) == 1 && SSL_write(tls, request.data(), static_cast<int>(request.size())) > 0) {
+        char bytes[4096];
+        int got = 0;
+        while ((got = SSL_read(tls, bytes, sizeof bytes)) > 0) {
+        }
+        notified = SSL_get_error(tls, got) == SSL_ERROR_ZERO_RETURN;
+    }
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    close(socket);
+    return notified;
+}
+
 TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
     store.emplace(folder.Path(), Seed{.version = "7"}, [this] { return now.load(); });
     api.emplace(*store, "game");
-    const HttpListener secure(*api, SecureEndpoint(folder.Path()), {.readSeconds = 1});
+    const HttpListener secure(*api, SecureEndpoint(folder.Path()), {.headSeconds = 1});
     ASSERT_TRUE(secure.Url().starts_with("https://"));
     // A client that speaks plain HTTP to it gets nothing, and the next is still answered.
     LoopbackConnection plain("127.0.0.1", PortOf(secure.Url()));
     plain.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
     EXPECT_TRUE(plain.ClosedWithin(2s));
 
-    CURL* client = curl_easy_init();
-    std::string body;
-    long status = 0;
-    const std::string url = secure.Url() + std::string(ServiceInfo.substr(1));
-    curl_easy_setopt(client, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(client, CURLOPT_CAINFO, (folder.Path() / "certificate.pem").c_str());
-    curl_easy_setopt(client, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(client, CURLOPT_WRITEDATA, &body);
-    EXPECT_EQ(curl_easy_perform(client), CURLE_OK);
-    curl_easy_getinfo(client, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(client);
-    EXPECT_EQ(status, 200);
-    EXPECT_EQ(nlohmann::json::parse(body)["result"]["version"], "7");
+    const auto [statuses, connections] = AskTwiceOnOneConnection(secure.Url(), folder.Path() / "certificate.pem");
+    EXPECT_EQ(statuses, (std::vector<long>{200, 200}));
+    EXPECT_EQ(connections, 1);
+    EXPECT_TRUE(ClosesWithCloseNotify(PortOf(secure.Url())));
+}
+
+TEST_F(ListenerTest, AnswersTwoRequestsOnOneConnection) {
+    Start();
+    const auto [statuses, connections] = AskTwiceOnOneConnection(listener->Url(), {});
+    EXPECT_EQ(statuses, (std::vector<long>{200, 200}));
+    EXPECT_EQ(connections, 1);
+}
+
+TEST_F(ListenerTest, ThousandsAtOnceAreEachAnswered) {
+    Start();
+    // 2,000 requests from 100 addresses, all connected before any is sent.
+    std::vector<LoopbackConnection> clients;
+    for (int client = 0; client < 2000; ++client)
+        clients.emplace_back(fmt::format("127.0.3.{}", 1 + client % 100), port);
+    for (LoopbackConnection& client : clients)
+        client.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo));
+    std::map<std::string, int> answers;
+    for (LoopbackConnection& client : clients) {
+        const std::string answer = client.ReadToEnd(10s);
+        ++answers[answer.substr(0, answer.find("\r\n"))];
+    }
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"HTTP/1.1 200 OK", 2000}}));
+}
+
+TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
+    Start({.perAddress = 32, .headSeconds = 1});
+    // 300 addresses each hold 4 connections with half a head, and connect again whenever one is let go.
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnected = 0;
+    auto churn = std::async(std::launch::async, [&] {
+        std::vector<std::optional<LoopbackConnection>> held(1200);
+        while (!done)
+            for (size_t index = 0; index < held.size() && !done; ++index) {
+                std::optional<LoopbackConnection>& connection = held[index];
+                if (connection && !connection->ClosedWithin(0ms)) continue;
+                reconnected += connection.has_value();
+                try {
+                    connection.emplace(fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250), port);
+                    connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
+                } catch (const std::exception&) {
+                    connection.reset();
+                }
+            }
+    });
+    std::this_thread::sleep_for(1500ms);
+    int answered = 0;
+    for (int ask = 0; ask < 100; ++ask) {
+        LoopbackConnection player(fmt::format("127.0.9.{}", 1 + ask), port);
+        std::this_thread::sleep_for(150ms);
+        player.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo));
+        answered += player.ReadToEnd(2s).starts_with("HTTP/1.1 200 ");
+    }
+    done = true;
+    churn.get();
+    RecordProperty("answered", answered);
+    RecordProperty("reconnected", reconnected.load());
+    EXPECT_GE(answered, 95);
+    EXPECT_GT(reconnected, 1200) << "the churn never churned";
+}
+
+TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
+    Start();
+    LoopbackConnection idle("127.0.0.2", port), busy("127.0.0.3", port);
+    const std::string body = nlohmann::json{{"uniqueId", "late"}}.dump();
+    busy.Send(
+        fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", GuestSignIn, body.size(), body.substr(0, 4)));
+    std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
+    auto draining = std::async(std::launch::async, [this] { listener->Drain(5s); });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(AskOverLoopback("127.0.0.4", port, std::string(ServiceInfo), {}, {}, {}, 1s).status, 0);
+    busy.Send(body.substr(4));
+    const std::string answer = busy.ReadToEnd(2s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+    draining.get();
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_TRUE(idle.ClosedWithin(100ms));
 }
 
 }  // namespace

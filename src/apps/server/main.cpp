@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -21,6 +23,10 @@ struct Arguments {
     fs::path data = DefaultDataFolder();
     fs::path content = ShippedContentFolder();
     fs::path seed, certificate, privateKey;
+    std::string accessLog = "-";
+    server::ConnectionLimits connections = server::SharedConnections;
+    server::SignUpAllowance signUps = server::SharedSignUps;
+    int drainSeconds = 10;
 };
 
 void Describe(CLI::App& program, Arguments& arguments) {
@@ -34,6 +40,30 @@ void Describe(CLI::App& program, Arguments& arguments) {
     auto* key = program.add_option("--key", arguments.privateKey, "The certificate's PEM key");
     certificate->needs(key);
     key->needs(certificate);
+    program.add_option("--access-log", arguments.accessLog, "A file for one line per request, - for standard output")
+        ->capture_default_str();
+
+    server::ConnectionLimits& limits = arguments.connections;
+    const auto limit = [&program](const char* name, int& value, const char* description) {
+        program.add_option(name, value, description)->capture_default_str()->check(CLI::PositiveNumber);
+    };
+    limit("--max-connections", limits.total, "Connections held at once; past them a client is answered 503");
+    limit("--per-address", limits.perAddress, "Connections held at once from one address (an IPv6 /64)");
+    limit("--head-seconds", limits.headSeconds, "A request's head must arrive whole within this");
+    limit("--body-rate", limits.bodyBytesPerSecond, "Bytes a second that a body must at least arrive at");
+    limit("--idle-seconds", limits.idleSeconds, "A kept connection waits this long for its next request");
+    limit("--write-seconds", limits.writeSeconds, "An answer must leave within this");
+    limit("--io-threads", limits.ioThreads, "Threads that move bytes");
+    limit("--workers", limits.workers, "Threads that run the operations");
+    program.add_option("--sign-ups", arguments.signUps.burst, "New accounts one address may make at once; 0: no limit")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    program
+        .add_option("--sign-up-seconds", arguments.signUps.everySeconds,
+                    "One address earns one more account this often")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    limit("--drain-seconds", arguments.drainSeconds, "On SIGTERM or SIGINT, requests in flight get this long");
 }
 
 server::HttpEndpoint ReadEndpoint(const Arguments& arguments) {
@@ -53,14 +83,30 @@ server::BackendOptions ReadOptions(const Arguments& arguments) {
             .applicationKey = setting("realtimeApplicationKey"),
             .now = [] { return WallClock::World().ToUnixSeconds(); },
             .http = ReadEndpoint(arguments),
-            .connections = server::SharedConnections,
-            .signUps = server::SharedSignUps,
+            .connections = arguments.connections,
+            .signUps = arguments.signUps,
             .realtimeHost = setting("realtimeHost"),
             .tcpPort = Value(setting("realtimeTcpPort")).AsInt(),
             .udpPort = Value(setting("realtimeUdpPort")).AsInt()};
 }
 
-void ServeUntilStopped(const server::BackendOptions& options) {
+/// Connections are descriptors: the backend holds as many as the system lets it.
+void AllowAllDescriptors() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+std::FILE* OpenAccessLog(const std::string& path) {
+    std::FILE* file = path == "-" ? stdout : std::fopen(path.c_str(), "a");
+    if (!file) throw std::runtime_error(fmt::format("cannot write the access log {}", path));
+    // Line by line, so that one who follows the log sees each request as it is answered.
+    std::setvbuf(file, nullptr, _IOLBF, 1 << 14);
+    return file;
+}
+
+void ServeUntilStopped(server::BackendOptions options, std::chrono::seconds drain) {
     // Blocked before the listeners' threads start, so that only this thread hears them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -70,11 +116,13 @@ void ServeUntilStopped(const server::BackendOptions& options) {
     // A client that goes away while its answer is written under TLS must not end the backend.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const server::LocalBackend backend(options);
+    AllowAllDescriptors();
+    server::LocalBackend backend(std::move(options));
     fmt::print("Listening on {} (realtime: TCP {}, UDP {})\n", backend.Url(), backend.TcpPort(), backend.UdpPort());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    backend.Drain(drain);
 }
 
 }  // namespace
@@ -84,7 +132,9 @@ int main(int argc, char** argv) try {
     Arguments arguments;
     Describe(program, arguments);
     CLI11_PARSE(program, argc, argv);
-    ServeUntilStopped(ReadOptions(arguments));
+    server::BackendOptions options = ReadOptions(arguments);
+    options.accessLog = OpenAccessLog(arguments.accessLog);
+    ServeUntilStopped(std::move(options), std::chrono::seconds(arguments.drainSeconds));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "ashfall-server: {}\n", error.what());

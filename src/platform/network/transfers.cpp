@@ -70,8 +70,6 @@ struct Transfers::Transfer {
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
         if (!loopback) return;
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        // A kept connection makes loopback requests slower, and holds up the local backend when it stops.
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
 
     void SetHeaders(const HttpRequest& request) {
