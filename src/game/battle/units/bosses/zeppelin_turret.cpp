@@ -58,6 +58,7 @@ DEFINE_TYPE(ZeppelinTurret) {
     OPERATION(OnDeath);
     OPERATION(RotateTo);
     FIELD(_targetQuaternion).RunTime();
+    FIELD(_lookingAtPlayer).RunTime();
 }
 
 void ZeppelinTurret::OnStart() {
@@ -75,7 +76,10 @@ void ZeppelinTurret::Rotate() {
     if (Angle(toVehicle, _forwardNormalDirection) < ArcDegrees) {
         Node()->SetWorldRotation(RotateTowards(Node()->WorldRotation(), _targetQuaternion, rotationSpeed));
     }
-    _lookingAtPlayer = Angle(toVehicle, Node()->Forward()) < AimedDegrees;
+    // The flag flips: set only when it was clear and the gun is aimed, cleared when it was set. Aimed at the vehicle,
+    // it is up on every other frame, and the firing check sees it on some of its checks only; the turrets' fire rates
+    // are tuned on that.
+    _lookingAtPlayer = !_lookingAtPlayer && Angle(toVehicle, Node()->Forward()) < AimedDegrees;
 }
 
 void ZeppelinTurret::RotateTo(Vec3 point) {
