@@ -77,8 +77,9 @@ void ZeppelinTurret::Rotate() {
         Node()->SetWorldRotation(RotateTowards(Node()->WorldRotation(), _targetQuaternion, rotationSpeed));
     }
     // The flag flips: set only when it was clear and the gun is aimed, cleared when it was set. Aimed at the vehicle,
-    // it is up on every other frame, and the firing check sees it on some of its checks only; the turrets' fire rates
-    // are tuned on that.
+    // it is up on every other frame, so with frames of uneven length the firing check finds it on about half its
+    // checks; the turrets' fire rates are tuned on that. At a steady frame rate the checks fall on frames of one
+    // parity, and a gun finds it on each check or on none until it loses its aim.
     _lookingAtPlayer = !_lookingAtPlayer && Angle(toVehicle, Node()->Forward()) < AimedDegrees;
 }
 
