@@ -9,7 +9,7 @@ set -euo pipefail
 playtest=$(readlink -f "$1") seeds=${2:-"1 2 3"} levels=${3:-"1 8@12 9 15 16 17 24"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-goal=GoalManager.valueGoals[0].value
+goal='GoalManager.valueGoals[0].value'
 
 play() { # LEVEL SEED WITH SECOND
     {
