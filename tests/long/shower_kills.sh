@@ -6,7 +6,7 @@
 # line per level and seed: "MBeachLanding seed 1: 39 enemies, 28 with the shower, 36 without: kills 11 / 3". Fails when
 # a level whose bar offers the shower kills no more with it than without, summed over the seeds.
 set -euo pipefail
-playtest=$(readlink -f "$1") seeds=${2:-"1 2 3"} levels=${3:-"1 8@12 9 15 16 17 24"}
+playtest=$(readlink -f "$1") seeds=${2:-"1 2 3"} levels=${3:-"0 1 2 4 6 8@12 9 10 13 15 16 17 18 19 24"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 goal='GoalManager.valueGoals[0].value'
