@@ -1,3 +1,5 @@
+#include "engine/data/place.h"
+#include "engine/scene/nearest.h"
 #include "game/battle/flow/level_manager.h"
 #include "game/battle/flow/result/combat_over_state.h"
 #include "game/battle/player/player_manager_singleton.h"
@@ -10,8 +12,8 @@ namespace {
 /// A field with the shared rig, its boss health bar and a line of the boss's own posts.
 class BossesTest : public GameTest {
 protected:
-    void LoadField(std::string_view goal, std::string_view nodes) {
-        framesPerSecond = 30;
+    void LoadField(std::string_view goal, std::string_view nodes, int32_t frameRate = 30) {
+        framesPerSecond = frameRate;
         AddContent("ScriptObjects/Field", "{is: AssaultWaveDatabase, AssaultWaves: []}");
         AddContent("ScriptObjects/SceneSettings/Field", "{extends: DefaultSceneSettings, allyCount: 0}");
         AddContent("ScriptObjects/Pools/PoolProfiles/Field", "poolPacks: [Player, Hud, Infantry, Aircraft]");
@@ -47,15 +49,41 @@ TEST_F(BossesTest, AThousandPointsWithThreeBreakPointsStopAtEachQuarterThenFall)
 }
 
 TEST_F(BossesTest, TheZeppelinsTurretsFireOnTheGunAndItsFallWins) {
-    LoadField("Boss", "- {use: bosses/Zeppelin, with: {bar: BossBar}}");
+    // A turret's readiness flips each frame and its checks come a fixed number of frames apart, so at a steady frame
+    // rate a gun finds it on each check or on none, by the frame on which it came to bear: on this field none of them
+    // fires at 30 frames a second, and some do at 60.
+    LoadField("Boss", "- {use: bosses/Zeppelin, with: {bar: BossBar}}", 60);
     const auto player = Player::PlayerManagerSingleton::Instance();
-    ASSERT_TRUE(WaitUntil([&] { return player->PlayerCurHp < player->playerMaxHp; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return player->PlayerCurHp < player->playerMaxHp; }, 150));
 
     Scenes::FindNode("Airship")->Get<EnemyHpController>()->InstaDeath(DamageSource::Player);
     ASSERT_TRUE(WaitUntil([] { return Managers::LevelManager::Instance()->IsCombatEnded(); }, 20));
     using UI::CombatOverState;
     EXPECT_TRUE(
         WaitUntil([] { return CombatOverState::Instance()->status == CombatOverState::Status::StateClear; }, 10));
+}
+
+TEST_F(BossesTest, AZeppelinTurretAimedAtTheGunIsReadyToFireOnEveryOtherFrame) {
+    LoadField("Boss", "- {use: bosses/Zeppelin, with: {bar: BossBar}}");
+    const Type& turretType = *Type::Find("ZeppelinTurret");
+    const auto readyOf = [&](int32_t gun) {
+        const Owner turret = NearestOfType(turretType, Scenes::FindNode(fmt::format("Gun{}", gun)));
+        return Follow(turret->Reflect(), "_lookingAtPlayer").Dump().AsBool();
+    };
+    int32_t aimed = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (int32_t gun = 1; gun <= 6 && !aimed; ++gun) aimed = readyOf(gun) ? gun : 0;
+            return aimed != 0;
+        },
+        60));
+
+    std::string frames;
+    for (int32_t frame = 0; frame < 12; ++frame) {
+        frames += readyOf(aimed) ? 'x' : '.';
+        Step();
+    }
+    EXPECT_EQ(frames, "x.x.x.x.x.x.") << "Gun" << aimed;
 }
 
 TEST_F(BossesTest, AnAlliedGunHitsTheZeppelinWithEveryFifthRound) {

@@ -58,6 +58,7 @@ DEFINE_TYPE(ZeppelinTurret) {
     OPERATION(OnDeath);
     OPERATION(RotateTo);
     FIELD(_targetQuaternion).RunTime();
+    FIELD(_lookingAtPlayer).RunTime();
 }
 
 void ZeppelinTurret::OnStart() {
@@ -75,7 +76,11 @@ void ZeppelinTurret::Rotate() {
     if (Angle(toVehicle, _forwardNormalDirection) < ArcDegrees) {
         Node()->SetWorldRotation(RotateTowards(Node()->WorldRotation(), _targetQuaternion, rotationSpeed));
     }
-    _lookingAtPlayer = Angle(toVehicle, Node()->Forward()) < AimedDegrees;
+    // The flag flips: set only when it was clear and the gun is aimed, cleared when it was set. Aimed at the vehicle,
+    // it is up on every other frame, so with frames of uneven length the firing check finds it on about half its
+    // checks; the turrets' fire rates are tuned on that. At a steady frame rate the checks fall on frames of one
+    // parity, and a gun finds it on each check or on none until it loses its aim.
+    _lookingAtPlayer = !_lookingAtPlayer && Angle(toVehicle, Node()->Forward()) < AimedDegrees;
 }
 
 void ZeppelinTurret::RotateTo(Vec3 point) {
