@@ -102,6 +102,8 @@ Vec2 Input::MouseAxes() {
     return state->handMovement * (AxisPerPixelPerSecond / Time::UnscaledDelta());
 }
 
+Vec2 Input::MouseMovement() { return state->handMovement; }
+
 void Input::SetCursorLocked(bool locked) { state->lockRequested = locked; }
 bool Input::IsCursorLocked() { return state->lockRequested && !IsPointerAwaited(); }
 bool Input::IsPointerAwaited() { return FreesPointer::AnyIsRunning(); }
@@ -123,6 +125,11 @@ void InputFeed::MoveMouse(Vec2 pixels) {
 
 void InputFeed::SetButton(MouseButton button, bool down) {
     state->fed.emplace_back([=] { return state->buttons.Set(button, down); });
+}
+
+void InputFeed::SetButtonAt(MouseButton button, bool down, Vec2 position) {
+    PlacePointer(position);
+    SetButton(button, down);
 }
 
 void InputFeed::SetKey(Key key, bool down) {

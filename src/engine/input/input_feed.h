@@ -13,6 +13,8 @@ void PlacePointer(Vec2 position);
 /// The hand moves by this many pixels, with y up; a free pointer follows.
 void MoveMouse(Vec2 pixels);
 void SetButton(MouseButton button, bool down);
+/// A button goes down or up with a free pointer at a pixel: a click as a window reports it.
+void SetButtonAt(MouseButton button, bool down, Vec2 position);
 void SetKey(Key key, bool down);
 void TurnWheel(float notches);
 void Type(std::string text);
