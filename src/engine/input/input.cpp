@@ -117,7 +117,8 @@ void InputFeed::PlacePointer(Vec2 position) {
 void InputFeed::MoveMouse(Vec2 pixels) {
     FeedAnyTime([pixels] {
         state->handMovement += pixels;
-        if (Input::IsCursorLocked()) return;
+        // A captured pointer still goes with the hand, out of sight, as a window's does: freed, it shows where the
+        // hand has taken it, and a click lands there.
         const Vec2 moved = state->pointer + pixels;
         state->pointer = {Clamp(moved.x, 0.0f, Screen::Size().x), Clamp(moved.y, 0.0f, Screen::Size().y)};
     });
