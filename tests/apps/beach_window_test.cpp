@@ -85,7 +85,7 @@ Routine Play(std::vector<Step> steps, std::string* arrived) {
 
 }  // namespace
 
-TEST(RealWindow, TheBeachTakesAPersonsClicksAndKeys) {
+TEST(BeachWindow, TakesAPersonsClicksAndKeys) {
     if (!std::getenv("ASHFALL_TEST_DISPLAY")) GTEST_SKIP() << "CTest runs this one alone, on a virtual display";
     const TemporaryFolder data;
     LaunchOptions options;
