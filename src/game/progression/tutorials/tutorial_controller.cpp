@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "game/battle/flow/hud/combat_panel.h"
-#include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/event_hub/event_manager.h"
@@ -108,7 +107,10 @@ void TutorialController::OnFrame() {
 
 void TutorialController::NoteWhatThePlayerDid() {
     if (!pc || isHintShown) return;
-    const Vec3 look = CameraManager::Instance()->CurrentLookDirection.Normalized();
+    // Where the gun points: the camera's look direction is only written when the gun zooms or reloads.
+    const Ref<SceneNode> gun = pc->ActiveWeaponTransform();
+    if (!gun) return;
+    const Vec3 look = gun->Forward();
     if (startLook == Vec3()) startLook = look;
     if (Dot(look, startLook) < LookedAroundCosine) SetMoveAround(true);
     if (pc->IsTriggerBeingPulled) SetDidShoot(true);
