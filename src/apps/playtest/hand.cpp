@@ -8,9 +8,8 @@ void Hand::FreePointer() {
 }
 
 void Hand::Click(Vec2 pixel) {
-    InputFeed::PlacePointer(pixel);
-    InputFeed::SetButton(MouseButton::Left, true);
-    InputFeed::SetButton(MouseButton::Left, false);
+    InputFeed::SetButtonAt(MouseButton::Left, true, pixel);
+    InputFeed::SetButtonAt(MouseButton::Left, false, pixel);
     Settle();
 }
 

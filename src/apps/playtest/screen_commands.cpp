@@ -1,5 +1,6 @@
 #include "apps/playtest/hand.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -36,6 +37,8 @@ std::vector<Ref<SceneNode>> NodesMeant(const ScreenReading& screen, const Words&
 }
 
 std::variant<Vec2, std::string> Aim(const Words& words) {
+    // A person cannot point a captured pointer at a control: the click would go to the gun.
+    if (Input::IsCursorLocked()) return "is out of reach: the gun holds the pointer until Escape";
     const ScreenReading screen;
     const std::vector<Ref<SceneNode>> nodes = NodesMeant(screen, words);
     for (const Ref<SceneNode>& node : nodes) {
@@ -65,15 +68,12 @@ bool ScrollThrough(Playtest& play, Ref<ScrollView> list, const Words& words) {
 }  // namespace
 
 PLAY_COMMAND("tap") {
-    Hand hand(play);
-    hand.FreePointer();
     const auto aim = Aim(words);
     if (const auto* reason = std::get_if<std::string>(&aim)) Playtest::Fail(words.Text(0) + " " + *reason);
-    hand.Click(std::get<Vec2>(aim));
+    Hand(play).Click(std::get<Vec2>(aim));
 }
 
 PLAY_COMMAND("scroll to") {
-    Hand(play).FreePointer();
     if (CanTap(words)) return;
     for (const Ref<ScrollView>& list : Scenes::FindAll<ScrollView>()) {
         if (list && ScrollThrough(play, list, words)) return;

@@ -102,6 +102,8 @@ Vec2 Input::MouseAxes() {
     return state->handMovement * (AxisPerPixelPerSecond / Time::UnscaledDelta());
 }
 
+Vec2 Input::MouseMovement() { return state->handMovement; }
+
 void Input::SetCursorLocked(bool locked) { state->lockRequested = locked; }
 bool Input::IsCursorLocked() { return state->lockRequested && !IsPointerAwaited(); }
 bool Input::IsPointerAwaited() { return FreesPointer::AnyIsRunning(); }
@@ -115,7 +117,8 @@ void InputFeed::PlacePointer(Vec2 position) {
 void InputFeed::MoveMouse(Vec2 pixels) {
     FeedAnyTime([pixels] {
         state->handMovement += pixels;
-        if (Input::IsCursorLocked()) return;
+        // A captured pointer still goes with the hand, out of sight, as a window's does: freed, it shows where the
+        // hand has taken it, and a click lands there.
         const Vec2 moved = state->pointer + pixels;
         state->pointer = {Clamp(moved.x, 0.0f, Screen::Size().x), Clamp(moved.y, 0.0f, Screen::Size().y)};
     });
@@ -123,6 +126,11 @@ void InputFeed::MoveMouse(Vec2 pixels) {
 
 void InputFeed::SetButton(MouseButton button, bool down) {
     state->fed.emplace_back([=] { return state->buttons.Set(button, down); });
+}
+
+void InputFeed::SetButtonAt(MouseButton button, bool down, Vec2 position) {
+    PlacePointer(position);
+    SetButton(button, down);
 }
 
 void InputFeed::SetKey(Key key, bool down) {

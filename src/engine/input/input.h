@@ -36,6 +36,8 @@ Vec2 PointerDelta();
 /// The mouse's speed, with y up: times the frame time it gives the same turn at any frame rate. Zero while something
 /// on screen waits for a click.
 Vec2 MouseAxes();
+/// How far the hand moved the mouse in this frame, in pixels with y up, whether or not the pointer is free.
+Vec2 MouseMovement();
 /// In notches, positive away from the player.
 float Wheel();
 /// UTF-8, with '\b' for each backspace.

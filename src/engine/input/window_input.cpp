@@ -20,8 +20,7 @@ void FeedButton(const SDL_MouseButtonEvent& event) {
     const MouseButton button = event.button == SDL_BUTTON_LEFT    ? MouseButton::Left
                                : event.button == SDL_BUTTON_RIGHT ? MouseButton::Right
                                                                   : MouseButton::Middle;
-    InputFeed::PlacePointer(FromTopLeft(event.x, event.y));
-    InputFeed::SetButton(button, event.state == SDL_PRESSED);
+    InputFeed::SetButtonAt(button, event.state == SDL_PRESSED, FromTopLeft(event.x, event.y));
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {

@@ -1,7 +1,8 @@
 #include "game/progression/tutorials/tutorial_controller.h"
 
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "game/battle/flow/hud/combat_panel.h"
-#include "game/battle/player/camera/camera_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/event_hub/event_manager.h"
@@ -21,6 +22,15 @@ void SetBattleTimeScale(float scale) {
 
 /// How far the player must turn the gun for the hint on moving it to be needless.
 constexpr float LookedAroundCosine = 0.985f;
+/// How far the pointer must go, in inches, for a hint that asks the player to move the mouse.
+constexpr float MovedMouseInches = 0.2f;
+
+bool WasPressed(std::string_view name) {
+    if (name == "LeftMouse") return Input::WasPressed(MouseButton::Left);
+    if (name == "RightMouse") return Input::WasPressed(MouseButton::Right);
+    const std::optional<Key> key = KeyNamed(name);
+    return key && Input::WasPressed(*key);
+}
 
 }  // namespace
 
@@ -33,6 +43,7 @@ DEFINE_TYPE(TutorialController::TutorialCommand) {
     FIELD(executeEvent);
     FIELD(time);
     FIELD(skip);
+    FIELD(keys);
 }
 
 TutorialController::TutorialCommand TutorialController::TutorialCommand::Skip(bool isSkip) const {
@@ -79,6 +90,10 @@ void TutorialController::OnStart() {
 }
 
 void TutorialController::OnFrame() {
+    if (isHintShown && curTutComIndex > 0 && Time::Scale() > 0 &&
+        IsAnswered(TutComs.at(static_cast<size_t>(curTutComIndex - 1)))) {
+        UIHighlighter::Instance()->TapHighlight();
+    }
     if (curTutComIndex >= HintCount) return;
     NoteWhatThePlayerDid();
     if (!CountingPaused) counter += Time::Delta();
@@ -92,12 +107,22 @@ void TutorialController::OnFrame() {
 
 void TutorialController::NoteWhatThePlayerDid() {
     if (!pc || isHintShown) return;
-    const Vec3 look = CameraManager::Instance()->CurrentLookDirection.Normalized();
+    // Where the gun points: the camera's look direction is only written when the gun zooms or reloads.
+    const Ref<SceneNode> gun = pc->ActiveWeaponTransform();
+    if (!gun) return;
+    const Vec3 look = gun->Forward();
     if (startLook == Vec3()) startLook = look;
     if (Dot(look, startLook) < LookedAroundCosine) SetMoveAround(true);
     if (pc->IsTriggerBeingPulled) SetDidShoot(true);
     if (pc->Magnification() > 1) SetDidZoom(true);
     if (const auto weapon = pc->CurrentWeaponComponent(); weapon && weapon->IsReloading()) SetDidReload(true);
+}
+
+bool TutorialController::IsAnswered(const TutorialCommand& hint) {
+    mouseTravel += Input::MouseMovement().Length();
+    return std::any_of(hint.keys.begin(), hint.keys.end(), [this](const std::string& name) {
+        return name == "Mouse" ? mouseTravel > MovedMouseInches * Screen::Dpi() : WasPressed(name);
+    });
 }
 
 const TutorialController::TutorialCommand& TutorialController::HintAt(int32_t index) const {
@@ -121,6 +146,7 @@ void TutorialController::ExecuteTutCom(TutorialCommand tutCom) {
     tutCom.executeEvent.Raise();
     if (tutCom.skip) return;
     isHintShown = true;
+    mouseTravel = 0;
     PauseTime();
     for (const Ref<SceneNode>& object : tutCom.enableObjects) object->SetActive(true);
     const auto highlighter = UIHighlighter::Instance();

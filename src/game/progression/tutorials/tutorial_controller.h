@@ -27,6 +27,9 @@ public:
         float time = 0;
         /// The player already did what it asks.
         bool skip = false;
+        /// What its words tell the player to press, each working it as a tap on what it shows: a key, "LeftMouse",
+        /// "RightMouse", or "Mouse" for a movement of the mouse.
+        std::vector<std::string> keys;
     };
     /// The hints in the order that they come.
     enum Hint { MoveAroundHint, ShootHint, ZoomHint, ReloadHint, PowerUpHint, HintCount };
@@ -72,6 +75,8 @@ private:
     void OnFrame() override;
     /// Hints that the player made needless by doing their action first.
     void NoteWhatThePlayerDid();
+    /// Whether the player pressed, in this frame, what the hint on screen names.
+    bool IsAnswered(const TutorialCommand& hint);
     const TutorialCommand& HintAt(int32_t index) const;
     void SetSkip(int32_t index, bool value);
 
@@ -81,5 +86,7 @@ private:
     Ref<SceneNode> blackUnderlay;
     /// Set from a hint's showing to its tap, so that only that tap resumes the world.
     bool isHintShown = false;
+    /// How far the mouse has gone, in pixels, while the hint on screen was up.
+    float mouseTravel = 0;
     Vec3 startLook;
 };

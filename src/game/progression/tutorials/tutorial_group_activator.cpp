@@ -24,6 +24,8 @@ private:
         return tutorialType == TutorialType::PowerUpTutorial ? "HasPowerUpUsed" : "HasSecondaryWeaponUsed";
     }
     void ListenTo(const std::vector<Ref<Button>>& buttons);
+    /// Moves the pointer over the first power-up that can be used now, rather than over a locked one.
+    void PointAtUsableButton();
 
     TutorialType tutorialType = TutorialType::PowerUpTutorial;
     Ref<SceneNode> powerUpGroup;
@@ -80,6 +82,7 @@ void TutorialGroupActivator::SetTutorialGroupOn() {
     const bool hasSecondary = inventory && inventory->SecondaryAmmoPerRound != 0;
     if (!Node()->IsActive() || !(hasSecondary || tutorialType == TutorialType::PowerUpTutorial)) return;
     powerUpGroup->SetActive(true);
+    PointAtUsableButton();
     CallEvery(PunchDelay, PunchDelay, &TutorialGroupActivator::PunchScale);
     CallAfter(static_cast<float>(closeDelay), &TutorialGroupActivator::SetTutorialGroupOff);
 }
@@ -92,8 +95,19 @@ void TutorialGroupActivator::ListenTo(const std::vector<Ref<Button>>& buttons) {
     }
 }
 
+void TutorialGroupActivator::PointAtUsableButton() {
+    if (tutorialType != TutorialType::PowerUpTutorial) return;
+    for (const Ref<Button>& button : releventButtons) {
+        if (!button || !button->Node()->IsActive() || !button->IsUsable()) continue;
+        const Vec3 at = powerUpGroup->Position();
+        powerUpGroup->SetPosition({button->Node()->Position().x, at.y, at.z});
+        return;
+    }
+}
+
 void TutorialGroupActivator::PunchScale() {
     if (!Node()->IsActive()) return;
+    PointAtUsableButton();
     const Vec3 scale = powerUpGroup->LocalScale();
     Tween::Punch(ScaleOf(powerUpGroup), scale * punchScale, punchDuration, PunchVibrato, PunchElasticity)
         .OnPhysicsSteps()

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr const char* HighlightKey = "Highlight";
+
 /// A copy shows the control and takes the tap; whatever else the original does stays with the original.
 bool IsPartOfTheLook(Component* component) {
     return Cast<UiRect>(component) || Cast<Graphic>(component) || Cast<LayoutGroup>(component) ||
@@ -99,11 +101,10 @@ void UIHighlighter::Bind(bool closeOnClick, const Action& actionToBind, Ref<Scen
         if (closeOnClick) CloseHighlights();
         if (actionToBind) actionToBind();
     };
-    constexpr const char* Key = "Highlight";
-    if (const Ref<Button> own = copy->Get<Button>()) return own->onClick.Subscribe(this, onTap, Key);
+    if (const Ref<Button> own = copy->Get<Button>()) return own->onClick.Subscribe(this, onTap, HighlightKey);
     // A copy that is no control is tapped through the mask, which takes any tap, or through another copy.
     for (const Ref<Button>& button : Node()->GetAllInChildren<Button>()) {
-        if (!button->onClick.IsSubscribed(this, Key)) button->onClick.Subscribe(this, onTap, Key);
+        if (!button->onClick.IsSubscribed(this, HighlightKey)) button->onClick.Subscribe(this, onTap, HighlightKey);
     }
 }
 
@@ -117,6 +118,19 @@ void UIHighlighter::CloseHighlights() {
         button->onClick.Unsubscribe(this);
     ResetCutOut();
     if (blackMask) blackMask->SetActive(false);
+}
+
+void UIHighlighter::TapHighlight() {
+    const auto takesTheTap = [this](const Ref<Button>& button) {
+        return button && button->onClick.IsSubscribed(this, HighlightKey);
+    };
+    for (const Ref<SceneNode>& copy : highlightedImages) {
+        if (!copy) continue;
+        for (const Ref<Button>& button : copy->GetAllInChildren<Button>()) {
+            if (takesTheTap(button)) return button->Click();
+        }
+    }
+    if (const Ref<Button> mask = blackMask ? blackMask->Get<Button>() : nullptr; takesTheTap(mask)) mask->Click();
 }
 
 void UIHighlighter::MaskCutOut(Vec2 cutOutScale, Vec2 cutOutPosition, Vec2 /*positionOffset*/) {
