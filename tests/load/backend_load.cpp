@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/load_options.h"
 #include "support/loopback_client.h"
 
 namespace {
@@ -364,26 +365,10 @@ Options Read(int argc, char** argv) {
             "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
             "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N]");
     Options options{argv[1], argv[2]};
-    for (int at = 3; at + 1 < argc; at += 2) {
-        const std::string name = argv[at];
-        const int value = std::stoi(argv[at + 1]);
-        if (name == "--players")
-            options.players = std::clamp(value, 1, 2000);
-        else if (name == "--slow")
-            options.slow = std::clamp(value, 0, 250);
-        else if (name == "--seconds")
-            options.seconds = std::clamp(value, 1, 600);
-        else if (name == "--pause")
-            options.pause = std::clamp(value, 1, 10'000);
-        else if (name == "--kills")
-            options.kills = std::clamp(value, 0, 1000);
-        else if (name == "--hold")
-            options.hold = std::clamp(value, 0, 8000);
-        else if (name == "--seed")
-            options.seed = static_cast<unsigned>(value);
-        else
-            throw std::runtime_error("unknown option " + name);
-    }
+    const LoadOption table[] = {{"--players", &options.players, 1, 2000}, {"--slow", &options.slow, 0, 250},
+                                {"--seconds", &options.seconds, 1, 600},  {"--pause", &options.pause, 1, 10'000},
+                                {"--kills", &options.kills, 0, 1000},     {"--hold", &options.hold, 0, 8000}};
+    ReadLoadOptions(argc, argv, 3, table, options.seed);
     return options;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/data/settings.h"
 #include "engine/data/yaml.h"
 #include "server/local_backend.h"
+#include "support/load_options.h"
 #include "support/loopback_client.h"
 
 namespace {
@@ -268,22 +269,11 @@ Options Read(int argc, char** argv) {
         throw std::runtime_error(
             "usage: ashfall-board-load CONTENT [--players N] [--readers N] [--writers N] [--seconds S] [--seed N]");
     Options options{argv[1]};
-    for (int at = 2; at + 1 < argc; at += 2) {
-        const std::string name = argv[at];
-        const int value = std::stoi(argv[at + 1]);
-        if (name == "--players")
-            options.players = std::clamp(value, 1, 20'000);
-        else if (name == "--readers")
-            options.readers = std::clamp(value, 1, 128);
-        else if (name == "--writers")
-            options.writers = std::clamp(value, 0, 32);
-        else if (name == "--seconds")
-            options.seconds = std::clamp(value, 1, 300);
-        else if (name == "--seed")
-            options.seed = static_cast<unsigned>(value);
-        else
-            throw std::runtime_error("unknown option " + name);
-    }
+    const LoadOption table[] = {{"--players", &options.players, 1, 20'000},
+                                {"--readers", &options.readers, 1, 128},
+                                {"--writers", &options.writers, 0, 32},
+                                {"--seconds", &options.seconds, 1, 300}};
+    ReadLoadOptions(argc, argv, 2, table, options.seed);
     return options;
 }
 
