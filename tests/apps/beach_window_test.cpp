@@ -1,27 +1,17 @@
-#include "engine/input/input.h"
-#include "engine/render/window.h"
-#include "engine/ui/canvas.h"
+#include "engine/input/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
 #include "game/progression/statistics/statistics_manager.h"
 #include "support/engine_test.h"
+#include "support/window_gestures.h"
 
 namespace {
 
-/// What a person does to the window, and how the game shows that it arrived.
-struct Step {
-    std::string name;
-    std::function<void()> make;
-    std::function<bool()> hasArrived;
-};
-
-void Send(const std::string& arguments) { EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments; }
-
 /// Moves the mouse to a pixel of the game's, from the bottom left, and clicks there.
 void ClickAt(Vec2 pixel, int32_t button = 1) {
-    Send(fmt::format("search --name '^Ashfall$' mousemove --window %1 {} {} click {}", ToInt(pixel.x),
-                     Screen::Height() - ToInt(pixel.y), button));
+    ToWindow(
+        fmt::format("mousemove --window %1 {} {} click {}", ToInt(pixel.x), Screen::Height() - ToInt(pixel.y), button));
 }
 
 bool IsShown(std::string_view name) {
@@ -31,15 +21,14 @@ bool IsShown(std::string_view name) {
 
 int32_t Rounds() { return Valdrake::Game::Inventory::Instance()->primaryAmmoInMagazine; }
 
-std::vector<Step> Steps() {
+std::vector<Gesture> Steps() {
     static Vec3 lookBefore;
     const auto looking = [] { return Player::PlayerController::Instance()->ActiveWeaponTransform()->Forward(); };
-    const auto waitFor = [](const char* card) { return Step{card, [] {}, [card] { return IsShown(card); }}; };
+    const auto waitFor = [](const char* card) { return Gesture{card, [] {}, [card] { return IsShown(card); }}; };
     const auto gone = [](const char* card) { return [card] { return !IsShown(card); }; };
     return {
         {"intro", [] {}, [] { return Scenes::ActiveName() == "MBeachTutorial" && IsShown("SkipIntro"); }},
-        {"focus", [] { Send("search --name '^Ashfall$' windowfocus --sync"); },
-         [] { return Application::Current().HasFocus(); }},
+        {"focus", [] { ToWindow("windowfocus --sync"); }, [] { return Application::Current().HasFocus(); }},
         // A shot here would leave fewer than 300 rounds after the skip.
         {"click on the sea",
          [] {
@@ -52,35 +41,18 @@ std::vector<Step> Steps() {
                     Rounds() == 300;
          }},
         waitFor("MoveCard"),
-        {"move", [] { Send("mousemove_relative -- 80 0"); }, gone("MoveCard")},
-        {"aim", [looking] { lookBefore = looking(), Send("mousemove_relative -- 120 0"); },
+        {"move", [] { Xdotool("mousemove_relative -- 80 0"); }, gone("MoveCard")},
+        {"aim", [looking] { lookBefore = looking(), Xdotool("mousemove_relative -- 120 0"); },
          [looking] { return Dot(looking(), lookBefore) < 0.999f && Rounds() == 300; }},
         waitFor("ShootCard"),
-        {"left button", [] { Send("click 1"); }, [] { return !IsShown("ShootCard") && Rounds() < 300; }},
+        {"left button", [] { Xdotool("click 1"); }, [] { return !IsShown("ShootCard") && Rounds() < 300; }},
         waitFor("ZoomCard"),
-        {"right button", [] { Send("click 3"); }, gone("ZoomCard")},
+        {"right button", [] { Xdotool("click 3"); }, gone("ZoomCard")},
         waitFor("ReloadCard"),
-        {"R", [] { Send("key r"); }, gone("ReloadCard")},
+        {"R", [] { Xdotool("key r"); }, gone("ReloadCard")},
         waitFor("PowerUpCard"),
-        {"2", [] { Send("key 2"); }, gone("PowerUpCard")},
+        {"2", [] { Xdotool("key 2"); }, gone("PowerUpCard")},
     };
-}
-
-Routine Play(std::vector<Step> steps, std::string* arrived) {
-    constexpr double LimitSeconds = 40;
-    for (const Step& step : steps) {
-        step.make();
-        const double limit = Time::RealNow() + LimitSeconds;
-        co_await Until([&] { return step.hasArrived() || Time::RealNow() > limit; });
-        if (Time::RealNow() > limit) {
-            ADD_FAILURE() << step.name << " did not arrive; rounds " << Rounds();
-            break;
-        }
-        *arrived = step.name;
-        // A person reads the card before answering it.
-        co_await RealSeconds(0.5f);
-    }
-    Application::RequestQuit();
 }
 
 }  // namespace
@@ -92,15 +64,7 @@ TEST(BeachWindow, TakesAPersonsClicksAndKeys) {
     options.contentFolders = {ShippedContentFolder()};
     options.dataFolder = data.Path();
     ASSERT_TRUE(options.SetSize("1280x720"));
-    options.stepped = false;
-    Window window("Ashfall", options);
-    Application application(options);
-
-    const Ref<SceneNode> node = SceneNode::Create("Person");
-    node->KeepAcrossScenes();
-    std::string arrived;
-    node->Add<CanvasGroup>()->StartRoutine(Play(Steps(), &arrived));
-    window.Run(application);
-    application.Quit();
-    EXPECT_EQ(arrived, "2");
+    // A person reads the card before answering it.
+    const GesturePace pace{40, 0.5f, [] { return fmt::format("; rounds {}", Rounds()); }};
+    EXPECT_EQ(PlayInWindow(options, Steps, pace), "2");
 }
