@@ -24,7 +24,8 @@ protected:
         seed.event = EventPlan{"Storm", "MEvent", "gem*9/gem*1", 0, 24, 48};
         seed.messages = {{"welcome", InboxMessage::Kind::Reward, "Hello", "", "", "", "coin*5"}};
         seed.lootBoxes = {{"Crate", "", "Tokens", 5, 60, 8}};
-        store.emplace(folder.Path(), seed, [this] { return now; });
+        const TimeSource clock = [this] { return now; };
+        store.emplace(folder.Path(), seed, clock, signUps);
     }
 
     /// Without a body it is a GET; the path is relative to the application services unless it begins with a slash.
@@ -63,6 +64,7 @@ protected:
     TemporaryFolder folder;
     int64_t now = 1'800'000'000;
     std::string gameId = "game";
+    SignUpAllowance signUps;
     std::optional<Store> store;
 };
 
@@ -86,6 +88,22 @@ TEST_F(ApiTest, ANewPlayersNameGivesNothingOfTheirId) {
         names.insert(name);
     }
     EXPECT_GT(names.size(), 30u);
+}
+
+TEST_F(ApiTest, ARefusedSignUpUsesNoneOfTheAddresssAllowance) {
+    signUps = {.burst = 3, .everySeconds = 60};
+    Restart();
+    const std::string guest = "/api/TokenAuth/GuestAuthenticate", apple = "/api/TokenAuth/AuthenticateApple";
+    const std::vector<std::pair<std::string, Json>> refused = {
+        {guest, {{"uniqueId", "a"}, {"name", std::string(65, 'n')}}},
+        {guest, {{"uniqueId", "b"}, {"countryCode", 7}}},
+        {apple, {{"uniqueId", "c"}, {"token", "credential"}, {"isOverwriteOldData", "yes"}}}};
+    for (int round = 0; round < 4; ++round)
+        for (const auto& [path, body] : refused) EXPECT_EQ(Send("", path, body.dump()).status, 400) << body;
+    for (const char* device : {"a", "b", "c"}) Guest(device);
+    EXPECT_EQ(Send("", guest, R"({"uniqueId":"d"})").status, 429);
+    // A player who has an account signs in again without any.
+    Guest("a");
 }
 
 TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {

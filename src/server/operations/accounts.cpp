@@ -31,16 +31,17 @@ std::string DefaultName(Store& store, int64_t id) {
 }
 
 int64_t CreateUser(Call& call) {
+    // The request is read whole first, so that one which is refused uses none of the address's allowance.
+    std::string name = call.input.Text("name", MaxNameBytes);
+    const std::string country = call.input.Text("countryCode");
     const int64_t id =
         call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
     if (id > LastUserId) throw Refusal(503, "No room for more players");
     // Without a limit one client could use up the ids, and with them every later sign-up.
     if (!call.store.TakeSignUp(call.address))
         throw Refusal(429, "Too many new players from this address, try again later");
-    std::string name = call.input.Text("name", MaxNameBytes);
     if (name.empty()) name = DefaultName(call.store, id);
-    call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
-                      {id, name, call.input.Text("countryCode")});
+    call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)", {id, name, country});
     return id;
 }
 
@@ -56,7 +57,9 @@ Json IssueToken(Call& call, int64_t user) {
 /// A new social account adopts the device's guest, so that the player keeps board places and inbox.
 Json SignInSocial(Call& call, const std::string& provider) {
     const std::string credential = call.input.RequiredText("token", MaxCredentialBytes);
-    const std::optional<int64_t> guest = FindAccount(call, "guest", call.input.Text("uniqueId"));
+    const std::string deviceId = call.input.Text("uniqueId");
+    const bool overwrites = call.input.Flag("isOverwriteOldData");
+    const std::optional<int64_t> guest = FindAccount(call, "guest", deviceId);
     std::optional<int64_t> user = FindAccount(call, provider, credential);
     if (!user) {
         const bool adoptsGuest =
@@ -65,7 +68,7 @@ Json SignInSocial(Call& call, const std::string& provider) {
         user = adoptsGuest ? *guest : CreateUser(call);
         LinkAccount(call, provider, credential, *user);
     }
-    if (guest && call.input.Flag("isOverwriteOldData"))
+    if (guest && overwrites)
         call.database.Run("UPDATE users SET state = ifnull((SELECT state FROM users WHERE id = ?), state) WHERE id = ?",
                           {*guest, *user});
     return IssueToken(call, *user);
