@@ -97,6 +97,7 @@ TEST_F(ApiTest, ARefusedSignUpUsesNoneOfTheAddresssAllowance) {
     const std::vector<std::pair<std::string, Json>> refused = {
         {guest, {{"uniqueId", "a"}, {"name", std::string(65, 'n')}}},
         {guest, {{"uniqueId", "b"}, {"countryCode", 7}}},
+        {guest, {{"uniqueId", "c"}, {"name", "\u202Eevil"}}},
         {apple, {{"uniqueId", "c"}, {"token", "credential"}, {"isOverwriteOldData", "yes"}}}};
     for (int round = 0; round < 4; ++round)
         for (const auto& [path, body] : refused) EXPECT_EQ(Send("", path, body.dump()).status, 400) << body;
@@ -104,6 +105,26 @@ TEST_F(ApiTest, ARefusedSignUpUsesNoneOfTheAddresssAllowance) {
     EXPECT_EQ(Send("", guest, R"({"uniqueId":"d"})").status, 429);
     // A player who has an account signs in again without any.
     Guest("a");
+}
+
+TEST_F(ApiTest, NamesAndAliasesRefuseControlAndDirectionCharacters) {
+    const std::string token = Guest("one");
+    for (const std::string& name :
+         {std::string("\x1b[2JAce"), std::string("A\0B", 3), std::string("\x7f"), std::string("\u0085"),
+          std::string("Bob\u202Eexe.tab"), std::string("\u2067Ann"), std::string("Al\u200Fi"), std::string("\u061C")}) {
+        const std::string shown = Json(name).dump();
+        EXPECT_EQ(Send(token, "UserClient/SetUserName", Json{{"userName", name}}.dump()).status, 400) << shown;
+        EXPECT_EQ(Send(token, "LeaderBoardClient/SaveRecord", Json{{"alias", name}, {"score", 5}}.dump()).status, 400)
+            << shown;
+        const Json signUp = {{"uniqueId", "new"}, {"name", name}};
+        EXPECT_EQ(Send("", "/api/TokenAuth/GuestAuthenticate", signUp.dump()).status, 400) << shown;
+    }
+    // Letters of any script, and emoji joined into one, are names like any other.
+    for (const std::string& name : {"Zo\u00EB", "\u0628\u0647\u0631\u0627\u0645", "\U0001F469\u200D\u2708"}) {
+        Ask(token, "LeaderBoardClient/SaveRecord", Json{{"alias", name}, {"score", 1000}}.dump());
+        EXPECT_EQ(Ask(token, "LeaderBoardClient/CurrentLeaderBoard").at(0).at("alias"), name);
+        EXPECT_EQ(Ask(token, "UserClient/SetUserName", Json{{"userName", name}}.dump()).at("userName"), name);
+    }
 }
 
 TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {

@@ -32,7 +32,7 @@ std::string DefaultName(Store& store, int64_t id) {
 
 int64_t CreateUser(Call& call) {
     // The request is read whole first, so that one which is refused uses none of the address's allowance.
-    std::string name = call.input.Text("name", MaxNameBytes);
+    std::string name = call.input.ShownText("name", MaxNameBytes);
     const std::string country = call.input.Text("countryCode");
     const int64_t id =
         call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
@@ -114,7 +114,8 @@ Json GetSession(Call& call) {
 }
 
 Json SetUserName(Call& call) {
-    const std::string name = call.input.RequiredText("userName", MaxNameBytes);
+    const std::string name = call.input.ShownText("userName", MaxNameBytes);
+    if (name.empty()) throw Refusal(400, "Bad value for userName");
     call.database.Run("UPDATE users SET name = ? WHERE id = ?", {name, call.user});
     call.database.Run("UPDATE scores SET alias = ? WHERE user = ?", {name, call.user});
     return {{"userName", name}};

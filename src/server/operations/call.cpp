@@ -20,6 +20,26 @@ bool IsDeeperThan(const Json& json, int levels) {
                                       [levels](const Json& inner) { return IsDeeperThan(inner, levels - 1); });
 }
 
+/// The control characters and those that set the direction of the text after them; the JSON parser has already
+/// refused text that is not UTF-8.
+bool IsHiddenControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool HoldsHiddenControl(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = 1; next < length && at + next < text.size(); ++next)
+            code = (code << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        if (IsHiddenControl(code)) return true;
+        at += length;
+    }
+    return false;
+}
+
 }  // namespace
 
 Input Input::FromBody(const std::string& body) {
@@ -47,6 +67,12 @@ std::string Input::Text(const char* name, size_t maxBytes) const {
 std::string Input::RequiredText(const char* name, size_t maxBytes) const {
     std::string text = Text(name, maxBytes);
     if (text.empty()) RefuseMember(name);
+    return text;
+}
+
+std::string Input::ShownText(const char* name, size_t maxBytes) const {
+    std::string text = Text(name, maxBytes);
+    if (HoldsHiddenControl(text)) RefuseMember(name);
     return text;
 }
 

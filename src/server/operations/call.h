@@ -27,6 +27,9 @@ public:
     /// Empty when absent or null.
     std::string Text(const char* name, size_t maxBytes = ShortText) const;
     std::string RequiredText(const char* name, size_t maxBytes = ShortText) const;
+    /// A text that other players are shown, such as a name: one holding a control character, or a character that
+    /// turns the direction of the text around it, is refused.
+    std::string ShownText(const char* name, size_t maxBytes = ShortText) const;
     /// A 32-bit number that is not negative; none when absent or null.
     std::optional<int64_t> Count(const char* name) const;
     bool Flag(const char* name) const;
