@@ -127,6 +127,52 @@ TEST_F(ApiTest, NamesAndAliasesRefuseControlAndDirectionCharacters) {
     }
 }
 
+TEST_F(ApiTest, ADeviceKeepsItsLatestTokensAndAnAccountItsNewest) {
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 10; ++i) tokens.push_back(Guest("one"));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Send(tokens[i], "UserStateClient/Get").status, i < 6 ? 401 : 404) << i;
+
+    // Another device of the same account keeps its token while one signs in again and again.
+    const std::string phone = Social("phone", "secret");
+    for (int i = 0; i < 10; ++i) Social("tablet", "secret");
+    EXPECT_EQ(Send(phone, "UserStateClient/Get").status, 404);
+    std::string latest;
+    for (int device = 0; device < 64; ++device) latest = Social(fmt::format("device {}", device), "secret");
+    EXPECT_EQ(Send(phone, "UserStateClient/Get").status, 401);
+    const int64_t user = User(latest).at("id");
+    EXPECT_EQ(store->database.First("SELECT count(*) FROM tokens WHERE user = ?", {user}).value().Integer(0), 64);
+}
+
+TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
+    const std::string asker = Social("a", "asker"), giver = Social("b", "giver");
+    Ask(giver, "PushTokenClient/CreateOrUpdate", R"({"token":"push-b"})");
+    const std::string ask = Json{{"toUserFacebookId", Sha256Hex("giver").substr(0, 16)}}.dump();
+    constexpr int Made = 103, Kept = 100;
+    for (int i = 0; i < Made; ++i) {
+        Ask(asker, "SupportClient/Create", Json{{"description", fmt::format("ticket {}", i)}}.dump());
+        Ask(asker, "ShareLinkClient/CreateShareLink", "{}");
+        Ask(asker, "AskFriendClient/AskFriendEnergy", ask);
+    }
+    const int64_t askerId = User(asker).at("id"), giverId = User(giver).at("id");
+    struct Held {
+        const char* what;
+        Sql count;
+        int64_t owner;
+    };
+    for (const Held& held : {Held{"tickets", "SELECT count(*) FROM tickets WHERE user = ?", askerId},
+                             Held{"share links", "SELECT count(*) FROM share_links WHERE user = ?", askerId},
+                             Held{"friend requests", "SELECT count(*) FROM friend_requests WHERE asker = ?", askerId},
+                             Held{"pushes", "SELECT count(*) FROM pushes WHERE user = ?", giverId}})
+        EXPECT_EQ(store->database.First(held.count, {held.owner}).value().Integer(0), Kept) << held.what;
+
+    const Json tickets = Ask(asker, "SupportClient/GetAll", "", {{"maxResultCount", "1000"}});
+    EXPECT_EQ(tickets.at("totalCount"), Kept);
+    EXPECT_EQ(tickets.at("items").back().at("description"), fmt::format("ticket {}", Made - Kept));
+    // The oldest push kept still answers the request that it announced.
+    const Json pushes = Ask("push-b", "/push/messages", "{}");
+    Ask(giver, "AskFriendClient/EarnFriendEnergy", Json{{"id", pushes.at(0).at("id")}}.dump());
+}
+
 TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {
     const std::string token = Guest("one");
     EXPECT_EQ(Send("", "UserStateClient/Get").status, 401);

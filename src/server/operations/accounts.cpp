@@ -11,6 +11,8 @@ constexpr size_t TokenBytes = 32;
 constexpr size_t MaxCredentialBytes = 4096;
 constexpr size_t MaxNameBytes = 64;
 constexpr int64_t FirstDefaultNumber = 1000, DefaultNumbers = 9000;
+// A device signs in again only when it has lost its token.
+constexpr int64_t TokensKeptPerDevice = 4;
 
 std::optional<int64_t> FindAccount(Call& call, const std::string& provider, const std::string& credential) {
     const auto row = call.database.First("SELECT user FROM identities WHERE provider = ? AND digest = ?",
@@ -45,9 +47,16 @@ int64_t CreateUser(Call& call) {
     return id;
 }
 
-Json IssueToken(Call& call, int64_t user) {
+/// A device keeps the token of its latest sign-in; the few before it stay good for the requests still on their way.
+Json IssueToken(Call& call, int64_t user, const std::string& deviceId) {
     const std::string token = SecureRandomHex(TokenBytes);
-    call.database.Run("INSERT INTO tokens VALUES (?, ?)", {Sha256Hex(token), user});
+    const std::string device = Sha256Hex(deviceId);
+    call.database.Run("INSERT INTO tokens (digest, user, device) VALUES (?, ?, ?)", {Sha256Hex(token), user, device});
+    call.database.Run(
+        "DELETE FROM tokens WHERE user = ?1 AND device = ?2 AND rowid <= "
+        "(SELECT rowid FROM tokens WHERE user = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT 1 OFFSET ?3)",
+        {user, device, TokensKeptPerDevice});
+    ForgetOldest(call, Bounded::Tokens, user);
     return {{"accessToken", token},
             {"encryptedAccessToken", nullptr},
             {"expireInSeconds", std::numeric_limits<int32_t>::max()},
@@ -71,7 +80,7 @@ Json SignInSocial(Call& call, const std::string& provider) {
     if (guest && overwrites)
         call.database.Run("UPDATE users SET state = ifnull((SELECT state FROM users WHERE id = ?), state) WHERE id = ?",
                           {*guest, *user});
-    return IssueToken(call, *user);
+    return IssueToken(call, *user, deviceId);
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ Json SignInGuest(Call& call) {
         user = CreateUser(call);
         LinkAccount(call, "guest", deviceId, *user);
     }
-    return IssueToken(call, *user);
+    return IssueToken(call, *user, deviceId);
 }
 
 Json SignInFacebook(Call& call) { return SignInSocial(call, "facebook"); }
