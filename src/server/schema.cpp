@@ -7,14 +7,15 @@ namespace server {
 int64_t PrepareSchema(Database& database, int64_t now) {
     // Times are seconds since 1970, UTC. Credentials and tokens are only ever stored as SHA-256 digests.
     database.RunScript(R"(
-        BEGIN;
+        BEGIN IMMEDIATE;
         CREATE TABLE IF NOT EXISTS origin (id INTEGER PRIMARY KEY, time INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS users (
             id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, state TEXT, push_digest TEXT UNIQUE);
         CREATE TABLE IF NOT EXISTS identities (
             provider TEXT, digest TEXT, user INTEGER NOT NULL REFERENCES users,
             PRIMARY KEY (provider, digest), UNIQUE (provider, user));
-        CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users);
+        CREATE TABLE IF NOT EXISTS tokens (
+            digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users, device TEXT);
         CREATE TABLE IF NOT EXISTS scores (
             board TEXT, user INTEGER REFERENCES users, alias TEXT NOT NULL, score INTEGER NOT NULL,
             country TEXT NOT NULL, wins INTEGER, xp INTEGER, kills INTEGER, stars INTEGER, PRIMARY KEY (board, user));
@@ -38,6 +39,17 @@ int64_t PrepareSchema(Database& database, int64_t now) {
             PRIMARY KEY (user, box));
         CREATE TABLE IF NOT EXISTS reports (
             id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER);
+        -- What a player adds to is kept to its newest rows, found by these.
+        CREATE INDEX IF NOT EXISTS tickets_by_user ON tickets (user);
+        CREATE INDEX IF NOT EXISTS friend_requests_by_asker ON friend_requests (asker);
+        CREATE INDEX IF NOT EXISTS pushes_by_user ON pushes (user);
+        CREATE INDEX IF NOT EXISTS share_links_by_user ON share_links (user);
+    )");
+    // A token's device, the digest of its id, came later: tokens issued before it have none.
+    if (!database.First("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'device'"))
+        database.RunScript("ALTER TABLE tokens ADD COLUMN device TEXT");
+    database.RunScript(R"(
+        CREATE INDEX IF NOT EXISTS tokens_by_device ON tokens (user, device);
         COMMIT;
     )");
     database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});

@@ -24,7 +24,8 @@ protected:
         seed.event = EventPlan{"Storm", "MEvent", "gem*9/gem*1", 0, 24, 48};
         seed.messages = {{"welcome", InboxMessage::Kind::Reward, "Hello", "", "", "", "coin*5"}};
         seed.lootBoxes = {{"Crate", "", "Tokens", 5, 60, 8}};
-        store.emplace(folder.Path(), seed, [this] { return now; });
+        const TimeSource clock = [this] { return now; };
+        store.emplace(folder.Path(), seed, clock, signUps);
     }
 
     /// Without a body it is a GET; the path is relative to the application services unless it begins with a slash.
@@ -63,6 +64,7 @@ protected:
     TemporaryFolder folder;
     int64_t now = 1'800'000'000;
     std::string gameId = "game";
+    SignUpAllowance signUps;
     std::optional<Store> store;
 };
 
@@ -86,6 +88,89 @@ TEST_F(ApiTest, ANewPlayersNameGivesNothingOfTheirId) {
         names.insert(name);
     }
     EXPECT_GT(names.size(), 30u);
+}
+
+TEST_F(ApiTest, ARefusedSignUpUsesNoneOfTheAddresssAllowance) {
+    signUps = {.burst = 3, .everySeconds = 60};
+    Restart();
+    const std::string guest = "/api/TokenAuth/GuestAuthenticate", apple = "/api/TokenAuth/AuthenticateApple";
+    const std::vector<std::pair<std::string, Json>> refused = {
+        {guest, {{"uniqueId", "a"}, {"name", std::string(65, 'n')}}},
+        {guest, {{"uniqueId", "b"}, {"countryCode", 7}}},
+        {guest, {{"uniqueId", "c"}, {"name", "\u202Eevil"}}},
+        {apple, {{"uniqueId", "c"}, {"token", "credential"}, {"isOverwriteOldData", "yes"}}}};
+    for (int round = 0; round < 4; ++round)
+        for (const auto& [path, body] : refused) EXPECT_EQ(Send("", path, body.dump()).status, 400) << body;
+    for (const char* device : {"a", "b", "c"}) Guest(device);
+    EXPECT_EQ(Send("", guest, R"({"uniqueId":"d"})").status, 429);
+    // A player who has an account signs in again without any.
+    Guest("a");
+}
+
+TEST_F(ApiTest, NamesAndAliasesRefuseControlAndDirectionCharacters) {
+    const std::string token = Guest("one");
+    for (const std::string& name :
+         {std::string("\x1b[2JAce"), std::string("A\0B", 3), std::string("\x7f"), std::string("\u0085"),
+          std::string("Bob\u202Eexe.tab"), std::string("\u2067Ann"), std::string("Al\u200Fi"), std::string("\u061C")}) {
+        const std::string shown = Json(name).dump();
+        EXPECT_EQ(Send(token, "UserClient/SetUserName", Json{{"userName", name}}.dump()).status, 400) << shown;
+        EXPECT_EQ(Send(token, "LeaderBoardClient/SaveRecord", Json{{"alias", name}, {"score", 5}}.dump()).status, 400)
+            << shown;
+        const Json signUp = {{"uniqueId", "new"}, {"name", name}};
+        EXPECT_EQ(Send("", "/api/TokenAuth/GuestAuthenticate", signUp.dump()).status, 400) << shown;
+    }
+    // Letters of any script, and emoji joined into one, are names like any other.
+    for (const std::string& name : {"Zo\u00EB", "\u0628\u0647\u0631\u0627\u0645", "\U0001F469\u200D\u2708"}) {
+        Ask(token, "LeaderBoardClient/SaveRecord", Json{{"alias", name}, {"score", 1000}}.dump());
+        EXPECT_EQ(Ask(token, "LeaderBoardClient/CurrentLeaderBoard").at(0).at("alias"), name);
+        EXPECT_EQ(Ask(token, "UserClient/SetUserName", Json{{"userName", name}}.dump()).at("userName"), name);
+    }
+}
+
+TEST_F(ApiTest, ADeviceKeepsItsLatestTokensAndAnAccountItsNewest) {
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 10; ++i) tokens.push_back(Guest("one"));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Send(tokens[i], "UserStateClient/Get").status, i < 6 ? 401 : 404) << i;
+
+    // Another device of the same account keeps its token while one signs in again and again.
+    const std::string phone = Social("phone", "secret");
+    for (int i = 0; i < 10; ++i) Social("tablet", "secret");
+    EXPECT_EQ(Send(phone, "UserStateClient/Get").status, 404);
+    std::string latest;
+    for (int device = 0; device < 64; ++device) latest = Social(fmt::format("device {}", device), "secret");
+    EXPECT_EQ(Send(phone, "UserStateClient/Get").status, 401);
+    const int64_t user = User(latest).at("id");
+    EXPECT_EQ(store->database.First("SELECT count(*) FROM tokens WHERE user = ?", {user}).value().Integer(0), 64);
+}
+
+TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
+    const std::string asker = Social("a", "asker"), giver = Social("b", "giver");
+    Ask(giver, "PushTokenClient/CreateOrUpdate", R"({"token":"push-b"})");
+    const std::string ask = Json{{"toUserFacebookId", Sha256Hex("giver").substr(0, 16)}}.dump();
+    constexpr int Made = 103, Kept = 100;
+    for (int i = 0; i < Made; ++i) {
+        Ask(asker, "SupportClient/Create", Json{{"description", fmt::format("ticket {}", i)}}.dump());
+        Ask(asker, "ShareLinkClient/CreateShareLink", "{}");
+        Ask(asker, "AskFriendClient/AskFriendEnergy", ask);
+    }
+    const int64_t askerId = User(asker).at("id"), giverId = User(giver).at("id");
+    struct Held {
+        const char* what;
+        Sql count;
+        int64_t owner;
+    };
+    for (const Held& held : {Held{"tickets", "SELECT count(*) FROM tickets WHERE user = ?", askerId},
+                             Held{"share links", "SELECT count(*) FROM share_links WHERE user = ?", askerId},
+                             Held{"friend requests", "SELECT count(*) FROM friend_requests WHERE asker = ?", askerId},
+                             Held{"pushes", "SELECT count(*) FROM pushes WHERE user = ?", giverId}})
+        EXPECT_EQ(store->database.First(held.count, {held.owner}).value().Integer(0), Kept) << held.what;
+
+    const Json tickets = Ask(asker, "SupportClient/GetAll", "", {{"maxResultCount", "1000"}});
+    EXPECT_EQ(tickets.at("totalCount"), Kept);
+    EXPECT_EQ(tickets.at("items").back().at("description"), fmt::format("ticket {}", Made - Kept));
+    // The oldest push kept still answers the request that it announced.
+    const Json pushes = Ask("push-b", "/push/messages", "{}");
+    Ask(giver, "AskFriendClient/EarnFriendEnergy", Json{{"id", pushes.at(0).at("id")}}.dump());
 }
 
 TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {

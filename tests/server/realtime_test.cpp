@@ -41,7 +41,7 @@ protected:
     RealtimeTest() {
         store.Transact([this] {
             store.database.Run("INSERT INTO users (id, name, country) VALUES (1001, '', '')");
-            store.database.Run("INSERT INTO tokens VALUES (?, 1001)", {Sha256Hex("good")});
+            store.database.Run("INSERT INTO tokens (digest, user) VALUES (?, 1001)", {Sha256Hex("good")});
         });
         EXPECT_TRUE(socket.Connect("127.0.0.1", listener.TcpPort(), 3s));
     }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "apps/common/folders.h"
+#include "engine/base/digest.h"
+#include "server/api.h"
 
 namespace server {
 namespace {
@@ -117,6 +119,28 @@ TEST_F(StoreTest, WorkThatWritesRunsAgainAsTheWriterAndLandsWholeOrNotAtAll) {
     std::string ids;
     store.Transact([&] { ids = store.database.First("SELECT group_concat(id) FROM users").value().Text(0); });
     EXPECT_EQ(ids, "1,3");
+}
+
+TEST(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsTokensGood) {
+    TemporaryFolder folder;
+    {
+        Database earlier(folder.Path() / "backend.sqlite");
+        earlier.RunScript(R"(
+            CREATE TABLE users (
+                id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, state TEXT, push_digest TEXT UNIQUE);
+            CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users);
+            INSERT INTO users (id, name, country) VALUES (1001, 'x', 'us');
+        )");
+        earlier.Run("INSERT INTO tokens VALUES (?, 1001)", {Sha256Hex("kept")});
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        Store store(folder.Path(), Seed{}, [] { return int64_t{1'800'000'000}; });
+        std::optional<int64_t> user;
+        store.Transact([&] { user = store.UserOfToken("kept"); });
+        EXPECT_EQ(user, 1001) << opening;
+        const Request signIn{"POST", "/api/TokenAuth/GuestAuthenticate", "", "", R"({"uniqueId":"new"})"};
+        EXPECT_EQ(Api(store, "game").Handle(signIn).status, 200) << opening;
+    }
 }
 
 }  // namespace

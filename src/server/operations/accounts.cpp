@@ -11,6 +11,8 @@ constexpr size_t TokenBytes = 32;
 constexpr size_t MaxCredentialBytes = 4096;
 constexpr size_t MaxNameBytes = 64;
 constexpr int64_t FirstDefaultNumber = 1000, DefaultNumbers = 9000;
+// A device signs in again only when it has lost its token.
+constexpr int64_t TokensKeptPerDevice = 4;
 
 std::optional<int64_t> FindAccount(Call& call, const std::string& provider, const std::string& credential) {
     const auto row = call.database.First("SELECT user FROM identities WHERE provider = ? AND digest = ?",
@@ -31,22 +33,30 @@ std::string DefaultName(Store& store, int64_t id) {
 }
 
 int64_t CreateUser(Call& call) {
+    // The request is read whole first, so that one which is refused uses none of the address's allowance.
+    std::string name = call.input.ShownText("name", MaxNameBytes);
+    const std::string country = call.input.Text("countryCode");
     const int64_t id =
         call.database.First("SELECT ifnull(max(id) + 1, ?) FROM users", {FirstUserId}).value().Integer(0);
     if (id > LastUserId) throw Refusal(503, "No room for more players");
     // Without a limit one client could use up the ids, and with them every later sign-up.
     if (!call.store.TakeSignUp(call.address))
         throw Refusal(429, "Too many new players from this address, try again later");
-    std::string name = call.input.Text("name", MaxNameBytes);
     if (name.empty()) name = DefaultName(call.store, id);
-    call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)",
-                      {id, name, call.input.Text("countryCode")});
+    call.database.Run("INSERT INTO users (id, name, country) VALUES (?, ?, ?)", {id, name, country});
     return id;
 }
 
-Json IssueToken(Call& call, int64_t user) {
+/// A device keeps the token of its latest sign-in; the few before it stay good for the requests still on their way.
+Json IssueToken(Call& call, int64_t user, const std::string& deviceId) {
     const std::string token = SecureRandomHex(TokenBytes);
-    call.database.Run("INSERT INTO tokens VALUES (?, ?)", {Sha256Hex(token), user});
+    const std::string device = Sha256Hex(deviceId);
+    call.database.Run("INSERT INTO tokens (digest, user, device) VALUES (?, ?, ?)", {Sha256Hex(token), user, device});
+    call.database.Run(
+        "DELETE FROM tokens WHERE user = ?1 AND device = ?2 AND rowid <= "
+        "(SELECT rowid FROM tokens WHERE user = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT 1 OFFSET ?3)",
+        {user, device, TokensKeptPerDevice});
+    ForgetOldest(call, Bounded::Tokens, user);
     return {{"accessToken", token},
             {"encryptedAccessToken", nullptr},
             {"expireInSeconds", std::numeric_limits<int32_t>::max()},
@@ -56,7 +66,9 @@ Json IssueToken(Call& call, int64_t user) {
 /// A new social account adopts the device's guest, so that the player keeps board places and inbox.
 Json SignInSocial(Call& call, const std::string& provider) {
     const std::string credential = call.input.RequiredText("token", MaxCredentialBytes);
-    const std::optional<int64_t> guest = FindAccount(call, "guest", call.input.Text("uniqueId"));
+    const std::string deviceId = call.input.Text("uniqueId");
+    const bool overwrites = call.input.Flag("isOverwriteOldData");
+    const std::optional<int64_t> guest = FindAccount(call, "guest", deviceId);
     std::optional<int64_t> user = FindAccount(call, provider, credential);
     if (!user) {
         const bool adoptsGuest =
@@ -65,10 +77,10 @@ Json SignInSocial(Call& call, const std::string& provider) {
         user = adoptsGuest ? *guest : CreateUser(call);
         LinkAccount(call, provider, credential, *user);
     }
-    if (guest && call.input.Flag("isOverwriteOldData"))
+    if (guest && overwrites)
         call.database.Run("UPDATE users SET state = ifnull((SELECT state FROM users WHERE id = ?), state) WHERE id = ?",
                           {*guest, *user});
-    return IssueToken(call, *user);
+    return IssueToken(call, *user, deviceId);
 }
 
 }  // namespace
@@ -80,7 +92,7 @@ Json SignInGuest(Call& call) {
         user = CreateUser(call);
         LinkAccount(call, "guest", deviceId, *user);
     }
-    return IssueToken(call, *user);
+    return IssueToken(call, *user, deviceId);
 }
 
 Json SignInFacebook(Call& call) { return SignInSocial(call, "facebook"); }
@@ -111,7 +123,8 @@ Json GetSession(Call& call) {
 }
 
 Json SetUserName(Call& call) {
-    const std::string name = call.input.RequiredText("userName", MaxNameBytes);
+    const std::string name = call.input.ShownText("userName", MaxNameBytes);
+    if (name.empty()) throw Refusal(400, "Bad value for userName");
     call.database.Run("UPDATE users SET name = ? WHERE id = ?", {name, call.user});
     call.database.Run("UPDATE scores SET alias = ? WHERE user = ?", {name, call.user});
     return {{"userName", name}};

@@ -164,7 +164,7 @@ Json SaveScore(Call& call, const std::string& board, int64_t score) {
     call.database.Run(
         "INSERT OR REPLACE INTO scores SELECT ?, id, ifnull(nullif(?, ''), name), ?, ifnull(nullif(?, ''), country), "
         "?, ?, ?, ? FROM users WHERE id = ?",
-        {board, call.input.Text("alias", MaxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
+        {board, call.input.ShownText("alias", MaxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
          total("TotalXp"), total("TotalKill"), total("TotalStars"), call.user});
     return OwnRow(call, {board}).value();
 }

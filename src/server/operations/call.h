@@ -27,6 +27,9 @@ public:
     /// Empty when absent or null.
     std::string Text(const char* name, size_t maxBytes = ShortText) const;
     std::string RequiredText(const char* name, size_t maxBytes = ShortText) const;
+    /// A text that other players are shown, such as a name: one holding a control character, or a character that
+    /// turns the direction of the text around it, is refused.
+    std::string ShownText(const char* name, size_t maxBytes = ShortText) const;
     /// A 32-bit number that is not negative; none when absent or null.
     std::optional<int64_t> Count(const char* name) const;
     bool Flag(const char* name) const;
@@ -53,6 +56,11 @@ struct Call {
     /// The part of `items` that the input's paging members ask for, with the total.
     Json Page(const Json& items) const;
 };
+
+/// What a player adds to without end, of which the backend keeps the newest so that no player can fill its disk.
+enum class Bounded { Tokens, Tickets, ShareLinks, FriendRequests, Pushes };
+/// Lets go of the oldest rows of `kind` that belong to `owner`, past the number kept.
+void ForgetOldest(Call& call, Bounded kind, int64_t owner);
 
 /// ISO 8601 with an offset, which makes the game convert it to its local clock.
 std::string TimeText(int64_t seconds);

@@ -23,6 +23,7 @@ void Deliver(Call& call, const std::vector<InboxMessage>& messages) {
 
 void QueuePush(Call& call, int64_t user, const Json& data) {
     call.database.Run("INSERT INTO pushes (user, data) VALUES (?, ?)", {user, data.dump()});
+    ForgetOldest(call, Bounded::Pushes, user);
 }
 
 std::string CallerName(Call& call) {
@@ -105,6 +106,7 @@ Json AskFriendEnergy(Call& call) {
         "INSERT INTO friend_requests (id, asker, friend, friend_social_id, title, description) VALUES (?, ?, ?, ?, ?, "
         "?)",
         {id, call.user, recipient->Integer(0), socialId, call.input.Text("title"), call.input.Text("description")});
+    ForgetOldest(call, Bounded::FriendRequests, call.user);
     QueuePush(
         call, recipient->Integer(0),
         {{"notification_type", "ask_energy"}, {"message", CallerName(call) + " asks you for a life"}, {"id", id}});
@@ -124,6 +126,7 @@ Json EarnFriendEnergy(Call& call) {
 Json CreateShareLink(Call& call) {
     const std::string token = SecureRandomHex(ShareTokenBytes);
     call.database.Run("INSERT INTO share_links VALUES (?, ?)", {token, call.user});
+    ForgetOldest(call, Bounded::ShareLinks, call.user);
     return {{"Token", token}};
 }
 

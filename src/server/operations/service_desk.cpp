@@ -42,6 +42,7 @@ Json CreateTicket(Call& call) {
         "INSERT INTO tickets (id, user, title, description) VALUES (?, ?, ?, ?) RETURNING id, title, description, "
         "closed",
         {NewGuid(), call.user, call.input.Text("title"), call.input.RequiredText("description", MaxTicketBytes)});
+    ForgetOldest(call, Bounded::Tickets, call.user);
     return Ticket(row.value());
 }
 
