@@ -21,4 +21,8 @@ bool SignUpLimit::Take(const std::string& address, int64_t now) {
     return true;
 }
 
+void SignUpLimit::GiveBack(const std::string& address) {
+    if (const auto found = fullAt.find(address); found != fullAt.end()) found->second -= allowance.everySeconds;
+}
+
 }  // namespace server

@@ -24,6 +24,8 @@ public:
 
     /// Counts one more account from `address` at `now`, or answers false when that address must wait.
     bool Take(const std::string& address, int64_t now);
+    /// Undoes the latest `Take` of `address` that answered true.
+    void GiveBack(const std::string& address);
 
 private:
     const SignUpAllowance allowance;

@@ -29,8 +29,15 @@ Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now, Sig
 void Store::Transact(const std::function<void()>& work) {
     if (TransactReading(work)) return;
     Database::Writing writing(database);
-    work();
-    writing.Commit();
+    signUpsTaken.clear();
+    try {
+        work();
+        writing.Commit();
+    } catch (...) {
+        // An account that did not land uses none of its address's allowance.
+        for (const std::string& address : signUpsTaken) signUps.GiveBack(address);
+        throw;
+    }
 }
 
 bool Store::TransactReading(const std::function<void()>& work) {
@@ -70,7 +77,9 @@ uint32_t Store::Draw() {
 bool Store::TakeSignUp(const std::string& address) {
     // Counted once, by the writer alone, however often the work runs.
     database.RequireWriting();
-    return signUps.Take(address, now());
+    if (!signUps.Take(address, now())) return false;
+    signUpsTaken.push_back(address);
+    return true;
 }
 
 }  // namespace server

@@ -29,7 +29,8 @@ public:
     int64_t KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body);
     /// A number that tells nothing of what the backend holds, for such things as a new player's name.
     uint32_t Draw();
-    /// Counts one more account from `address`, or answers false when that address must wait.
+    /// Counts one more account from `address`, or answers false when that address must wait. The count is given back
+    /// when the transaction's changes are not kept.
     bool TakeSignUp(const std::string& address);
 
     Database database;
@@ -42,6 +43,8 @@ private:
     bool TransactReading(const std::function<void()>& work);
 
     SignUpLimit signUps;
+    /// By the writer's transaction in progress.
+    std::vector<std::string> signUpsTaken;
     std::optional<std::mt19937> draws;
 };
 

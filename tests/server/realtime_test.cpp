@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <future>
+#include <thread>
 
 #include "apps/common/folders.h"
 #include "engine/base/digest.h"
@@ -16,6 +19,10 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 
 const std::string applicationKey(Frame::KeySize, 'a');
+
+std::string Greeting(const std::string& token) {
+    return Frame{FrameHead::Connection, 1, applicationKey, token}.Encode();
+}
 
 std::string LogEvent(int32_t user, const std::string& key, const std::string& payload) {
     return Frame{FrameHead::LogEvent, user, key, payload}.Encode();
@@ -47,17 +54,33 @@ protected:
     }
 
     std::string Greet(const std::string& token) {
-        socket.Send("\1\0\1\0\0\0"s + applicationKey + token, 3s);
+        socket.Send(Greeting(token), 3s);
         return socket.Receive(1024);
     }
 
-    std::string Kept() {
-        std::string listing;
+    /// The next answers, however the reads cut them.
+    std::vector<Frame> Answers(size_t count) {
+        std::string bytes;
+        while (bytes.size() < count * Frame::HeaderSize) {
+            const std::string read = socket.Receive(1024);
+            if (read.empty()) break;
+            bytes += read;
+        }
+        std::vector<Frame> answers;
+        for (size_t at = 0; at < bytes.size(); at += Frame::HeaderSize)
+            answers.push_back(Frame::Decode(std::string_view(bytes).substr(at, Frame::HeaderSize)).value());
+        return answers;
+    }
+
+    std::vector<std::string> Kept() {
+        std::vector<std::string> records;
         store.Transact([&] {
-            for (const Row& row : store.database.Run("SELECT ifnull(user, 'nobody') || body FROM reports"))
-                listing += row.Text(0);
+            records.clear();
+            for (const Row& row :
+                 store.database.Run("SELECT ifnull(user, 'nobody') || ' ' || body FROM reports ORDER BY id"))
+                records.push_back(row.Text(0));
         });
-        return listing;
+        return records;
     }
 
     TemporaryFolder folder;
@@ -76,7 +99,49 @@ TEST_F(RealtimeTest, AGoodTokenGetsAnIdentityAndOnlyKnownKeysAreHeard) {
                     LogEvent(1, applicationKey, "{4}"),
                 3s);
     Greet("");  // Its answer shows that the frames before it have been handled.
-    EXPECT_EQ(Kept(), "1001{1}nobody{4}");
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1001 {1}", "nobody {4}"}));
+}
+
+TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
+    const std::string key = Greet("good").substr(6);
+    std::vector<std::string> expected;
+    const auto frame = [&](const std::string& payload) {
+        expected.push_back("1001 " + payload);
+        return LogEvent(1001, key, payload);
+    };
+    const auto event = [](const std::string& name) { return fmt::format(R"({{"Name":"{}","Parameter":[]}})", name); };
+
+    std::string burst;
+    for (int i = 0; i < 200; ++i) {
+        burst += frame(event(fmt::format("event {}", i)));
+        if (i == 100) burst += frame(event(std::string(6000, 'x')));
+    }
+    socket.Send(burst, 3s);
+
+    const std::string cut = frame(event("cut across two writes"));
+    socket.Send(cut.substr(0, 60), 3s);
+    // Long enough for the listener to read the first part on its own.
+    std::this_thread::sleep_for(50ms);
+    std::string after = cut.substr(60);
+    for (int i = 0; i < 5; ++i) after += frame(event(fmt::format("after the cut {}", i)));
+    socket.Send(after, 3s);
+
+    Greet("");
+    EXPECT_EQ(Kept(), expected);
+}
+
+TEST_F(RealtimeTest, AConnectionFrameSentWithAnotherIsAnsweredOnce) {
+    socket.Send(Greeting("good") + LogEvent(1, applicationKey, "{0}"), 3s);
+    const std::vector<Frame> identity = Answers(1);
+    ASSERT_EQ(identity.size(), 1u);
+    EXPECT_EQ(identity[0].head, FrameHead::SecureKeyCreated);
+
+    socket.Send(LogEvent(1001, identity[0].key, "{1}"), 3s);
+    socket.Send(Greeting(""), 3s);
+    const std::vector<Frame> next = Answers(1);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].head, FrameHead::ErrorTcpAuth);
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"nobody {0}", "1001 {1}"}));
 }
 
 TEST_F(RealtimeTest, AnEmptyOrBadTokenIsRefused) {

@@ -143,5 +143,23 @@ TEST(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsToken
     }
 }
 
+TEST_F(StoreTest, ASignUpIsCountedOnlyWhenItsAccountLands) {
+    EXPECT_THROW(store.Transact([&] {
+        AddUser(1);
+        EXPECT_TRUE(store.TakeSignUp("127.0.0.9"));
+        AddUser(1);
+    }),
+                 std::runtime_error);
+    store.Transact([&] {
+        AddUser(1);
+        EXPECT_TRUE(store.TakeSignUp("127.0.0.9"));
+    });
+    store.Transact([&] {
+        AddUser(2);
+        EXPECT_FALSE(store.TakeSignUp("127.0.0.9"));
+    });
+    EXPECT_EQ(Users(), 2);
+}
+
 }  // namespace
 }  // namespace server

@@ -82,24 +82,22 @@ private:
 
     void ReceiveDatagram() {
         datagrams.async_receive(asio::buffer(datagram), [this](asio::error_code, size_t size) {
-            if (const auto frame = Frame::Decode({datagram.data(), size})) Guarded([&] { Keep("udp", *frame); });
+            if (const auto frame = Frame::Decode({datagram.data(), size})) Keep("udp", *frame);
             ReceiveDatagram();
         });
     }
 
     /// False when the link should be closed.
     bool Take(Link& link, std::string_view bytes) {
-        const bool handled = Guarded([&] {
-            for (const Frame& frame : link.splitter.Feed(bytes)) {
-                if (frame.head == FrameHead::Connection)
-                    Greet(link, frame);
-                else
-                    Keep("tcp", frame);
-            }
-        });
-        return handled && !link.splitter.IsOverrun();
+        // A transaction may run twice, so cutting the stream and answering stay outside the store's.
+        for (const Frame& frame : link.splitter.Feed(bytes)) {
+            const bool handled = frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", frame);
+            if (!handled) return false;
+        }
+        return !link.splitter.IsOverrun();
     }
 
+    /// False when the store failed.
     bool Guarded(const std::function<void()>& work) {
         try {
             store.Transact(work);
@@ -110,25 +108,33 @@ private:
         }
     }
 
-    void Greet(Link& link, const Frame& greeting) {
+    bool Greet(Link& link, const Frame& greeting) {
+        std::optional<int64_t> user;
+        if (greeting.key == applicationKey && !Guarded([&] { user = store.UserOfToken(greeting.payload); }))
+            return false;
         sessions.erase(link.sessionKey);
+        link.sessionKey.clear();
         Frame answer{FrameHead::ErrorTcpAuth, 0, {}, {}};
-        if (const auto user = greeting.key == applicationKey ? store.UserOfToken(greeting.payload) : std::nullopt) {
+        if (user) {
             link.sessionKey = SecureRandomHex(Frame::KeySize / 2);
             answer = {FrameHead::SecureKeyCreated, static_cast<int32_t>(*user), link.sessionKey, {}};
             sessions[link.sessionKey] = answer.userId;
         }
         asio::error_code noticedByTheNextRead;
         asio::write(link.socket, asio::buffer(answer.Encode()), noticedByTheNextRead);
+        return true;
     }
 
-    void Keep(const std::string& transport, const Frame& frame) {
-        const std::string kind = transport + " " + std::to_string(static_cast<int>(frame.head));
+    /// Each record in a transaction of its own: one that fails undoes none kept before it.
+    bool Keep(const std::string& transport, const Frame& frame) {
+        std::optional<int64_t> sender;
         const auto session = sessions.find(frame.key);
         if (session != sessions.end() && session->second == frame.userId)
-            store.KeepReport(frame.userId, kind, frame.payload);
-        else if (frame.key == applicationKey && frame.userId == AnonymousUserId)
-            store.KeepReport({}, kind, frame.payload);
+            sender = frame.userId;
+        else if (frame.key != applicationKey || frame.userId != AnonymousUserId)
+            return true;
+        const std::string kind = transport + " " + std::to_string(static_cast<int>(frame.head));
+        return Guarded([&] { store.KeepReport(sender, kind, frame.payload); });
     }
 
     Store& store;
