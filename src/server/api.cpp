@@ -131,13 +131,21 @@ Reply Api::Dispatch(const Request& request) const {
     if (route.access == Access::AccessToken && request.gameId != gameId) throw Refusal(401, "Unknown game");
 
     Json result;
+    int64_t user = 0;
+    std::function<Json(Call&)> answerAfterward;
     store.Transact([&] {
-        const int64_t user = route.access == Access::Open ? 0 : Authenticate(store, request, route.access);
+        user = route.access == Access::Open ? 0 : Authenticate(store, request, route.access);
         Call call{store, store.database, user,
                   request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body),
                   request.address};
         result = route.operation(call);
+        answerAfterward = std::move(call.answerAfterward);
     });
+    if (answerAfterward)
+        store.Transact([&] {
+            Call call{store, store.database, user, Input::FromQuery({}), request.address};
+            result = answerAfterward(call);
+        });
     return {200, Write({{"result", std::move(result)}})};
 }
 

@@ -107,7 +107,9 @@ private:
 
 public:
     std::optional<net::io_context> io{std::in_place};
-    net::thread_pool workers;
+    /// The operations, and apart from them as many threads for GET and HEAD, which only read: however many requests
+    /// wait there for the one writer, a read finds a thread free.
+    net::thread_pool workers, readers;
 
 private:
     void Listen(const HttpEndpoint& endpoint);
@@ -254,7 +256,7 @@ private:
     void Dispatch() {
         request.body = std::move(parser->get().body());
         const bool keep = parser->get().keep_alive();
-        net::post(server.workers, [self = this->shared_from_this(), keep] {
+        net::post(request.method == "GET" ? server.readers : server.workers, [self = this->shared_from_this(), keep] {
             Reply reply = self->server.api.Handle(self->request);
             net::post(self->stream.get_executor(),
                       [self, keep, reply = std::move(reply)]() mutable { self->Answer(std::move(reply), keep); });
@@ -332,6 +334,7 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       accessLog(accessLog),
       tls(MakeTls(endpoint)),
       workers(static_cast<size_t>(std::max(1, limits.workers))),
+      readers(static_cast<size_t>(std::max(1, limits.workers))),
       acceptor(std::in_place, net::make_strand(*io)),
       pause(std::in_place, acceptor->get_executor()) {
     Listen(endpoint);
@@ -439,6 +442,7 @@ void HttpServer::Stop() {
     for (std::thread& thread : threads) thread.join();
     // What the operations still post back waits in the stopped loop; ending the loop ends it and every connection.
     workers.join();
+    readers.join();
     pause.reset();
     acceptor.reset();
     io.reset();

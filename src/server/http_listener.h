@@ -30,7 +30,7 @@ struct ConnectionLimits {
     int headSeconds = 10, bodyBytesPerSecond = 4096;
     /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
     int idleSeconds = 30, writeSeconds = 30;
-    /// Threads that move bytes, and threads that run the operations.
+    /// Threads that move bytes, and threads that run the operations; as many again run the reads (GET and HEAD).
     int ioThreads = 2, workers = 4;
 };
 

@@ -22,6 +22,17 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         -- A board's places, best first and the earlier account first among equals, with and without the country.
         CREATE INDEX IF NOT EXISTS scores_by_place ON scores (board, score DESC, user);
         CREATE INDEX IF NOT EXISTS scores_by_country_place ON scores (board, country, score DESC, user);
+        -- The entries of each board, so that a place near its end can be counted from there. Counted afresh at each
+        -- start, since a file last written by a build without these triggers holds no sizes or stale ones.
+        CREATE TABLE IF NOT EXISTS board_sizes (board TEXT PRIMARY KEY, entries INTEGER NOT NULL);
+        CREATE TRIGGER IF NOT EXISTS score_added AFTER INSERT ON scores BEGIN
+            INSERT INTO board_sizes VALUES (new.board, 1) ON CONFLICT DO UPDATE SET entries = entries + 1;
+        END;
+        CREATE TRIGGER IF NOT EXISTS score_removed AFTER DELETE ON scores BEGIN
+            UPDATE board_sizes SET entries = entries - 1 WHERE board = old.board;
+        END;
+        DELETE FROM board_sizes;
+        INSERT INTO board_sizes SELECT board, count(*) FROM scores GROUP BY board;
         CREATE TABLE IF NOT EXISTS messages (
             user INTEGER REFERENCES users, id TEXT, type INTEGER, title TEXT, subtitle TEXT, description TEXT,
             sender TEXT, reward TEXT, time INTEGER, read INTEGER DEFAULT 0, claimed INTEGER DEFAULT 0,

@@ -1,10 +1,14 @@
-// ashfall-board-load CONTENT [--players N] [--readers N] [--writers N] [--seconds S] [--seed N]
+// ashfall-board-load CONTENT [--players N] [--readers N] [--writers N] [--posters N] [--seconds S] [--seed N]
+//                            [--posts-p99 MS] [--info-p99 MS]
 //
-// Starts a backend in this process on a fresh folder and loopback, and puts --players players on its board, each with
-// a score of its own, many of them equal. Then --readers of them at once, each from an address of its own, read the
-// global and the country board one answer after another, beside --writers players who keep saving their state. Every
-// answer must hold at most 200 rows, the board's top in its order and the asker's own entry at its true place. Prints
-// the 50th and 99th percentile of the answers' latency and the largest answer, and exits 1 on any fault.
+// Puts --players players on the board of a fresh folder, each with a score of its own, many of them equal, and
+// --posters more below them all; then starts a backend in this process on that folder and loopback. --readers of the
+// players at once, each from an address of its own, read the global and the country board one answer after another,
+// beside --writers players who keep saving their state, the posters who keep posting scores, and one client asking
+// for the service information. Every board answer must hold at most 200 rows, the board's top in its order and the
+// asker's own entry at its true place, and every post the poster's place. Prints the 50th and 99th percentile of each
+// kind of answer's latency and the largest board answer, and exits 1 on any fault or on a 99th percentile past its
+// limit.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -21,6 +25,7 @@
 
 #include "apps/common/folders.h"
 #include "engine/base/date_time.h"
+#include "engine/base/digest.h"
 #include "engine/data/settings.h"
 #include "engine/data/yaml.h"
 #include "server/local_backend.h"
@@ -35,12 +40,16 @@ using Json = nlohmann::json;
 
 constexpr size_t MostRows = 200;
 constexpr int FirstRivalId = 101;
+// The backend numbers its accounts from here on.
+constexpr int64_t FirstPlayerId = 1001;
 const std::string App = "/api/services/app/";
 const char* const Countries[] = {"us", "gb", "de", "fr", "pl"};
 
 struct Options {
     std::filesystem::path content;
-    int players = 3000, readers = 32, writers = 4, seconds = 10;
+    int players = 3000, readers = 32, writers = 4, posters = 0, seconds = 10;
+    /// The 99th percentiles, in milliseconds, that posts and the service information must keep to; 0 for any.
+    int postsP99 = 0, infoP99 = 0;
     unsigned seed = 1;
 };
 
@@ -95,10 +104,33 @@ std::optional<std::vector<Place>> PlacesIn(std::string_view body) {
     return rows;
 }
 
+/// How long each answer of one kind took.
+class Latencies {
+public:
+    void Add(double milliseconds) {
+        const std::lock_guard lock(mutex);
+        times.push_back(milliseconds);
+    }
+    size_t Count() const { return times.size(); }
+    /// Once the run is over.
+    double Percentile(double share) {
+        std::ranges::sort(times);
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<double> times;
+};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 /// Every latency and fault of the run.
 struct Tally {
     std::mutex mutex;
-    std::vector<double> milliseconds;
+    Latencies boards, posts, info;
     size_t mostRows = 0, mostBytes = 0;
     std::atomic<int64_t> faults = 0;
 
@@ -110,26 +142,85 @@ struct Tally {
 class BoardLoad {
 public:
     BoardLoad(const Options& options, const std::filesystem::path& folder)
-        : options(options), seed(server::ReadSeed(options.content / "server.yaml")), backend(Backend(folder)) {}
+        : options(options), seed(server::ReadSeed(options.content / "server.yaml")) {
+        Fill(folder);
+        backend.emplace(OptionsFor(folder));
+        port = PortOf(backend->Url());
+    }
 
-    /// Signs every player up and posts their score, several at a time.
-    void Fill() {
+    void Run() {
+        const auto end = Clock::now() + std::chrono::seconds(options.seconds);
+        std::vector<std::thread> threads;
+        for (int reader = 0; reader < options.readers; ++reader)
+            threads.emplace_back([&, reader] { Read(reader, end); });
+        for (int writer = 0; writer < options.writers; ++writer)
+            threads.emplace_back([&, writer] { Write(writer, end); });
+        for (int poster = 0; poster < options.posters; ++poster)
+            threads.emplace_back([&, poster] { Post(poster, end); });
+        threads.emplace_back([&] { AskServiceInfo(end); });
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    int Report() {
+        bool held = tally.faults == 0;
+        if (options.readers > 0) {
+            fmt::print(
+                "{} players, {} readers beside {} writers and {} posters, {} s: {} board answers, p50 {:.1f} ms, p99 "
+                "{:.1f} ms, at most {} rows ({} bytes)\n",
+                players.size(), options.readers, options.writers, options.posters, options.seconds,
+                tally.boards.Count(), tally.boards.Percentile(0.5), tally.boards.Percentile(0.99), tally.mostRows,
+                tally.mostBytes);
+            held = held && tally.boards.Count() > 0;
+        }
+        if (options.posters > 0) {
+            fmt::print("{} posters at the bottom: {} posts, {:.0f} a second, p50 {:.1f} ms, p99 {:.1f} ms\n",
+                       options.posters, tally.posts.Count(), tally.posts.Count() / double(options.seconds),
+                       tally.posts.Percentile(0.5), tally.posts.Percentile(0.99));
+            held = held && tally.posts.Count() > 0 && Within(tally.posts, options.postsP99, "posts");
+        }
+        fmt::print("the service information beside them: {} answers, p50 {:.1f} ms, p99 {:.1f} ms\n",
+                   tally.info.Count(), tally.info.Percentile(0.5), tally.info.Percentile(0.99));
+        held = held && tally.info.Count() > 0 && Within(tally.info, options.infoP99, "the service information");
+        fmt::print("{} faults\n", tally.faults.load());
+        return held ? 0 : 1;
+    }
+
+private:
+    static bool Within(Latencies& latencies, int mostMilliseconds, const char* what) {
+        if (mostMilliseconds <= 0 || latencies.Percentile(0.99) <= mostMilliseconds) return true;
+        fmt::print("the 99th percentile of {} is past {} ms\n", what, mostMilliseconds);
+        return false;
+    }
+
+    /// Writes the players straight into the store before the backend starts: signing 100,000 up and posting their
+    /// scores one request at a time would take minutes. The posters come last, with no score, below everyone.
+    void Fill(const std::filesystem::path& folder) {
         std::mt19937 random(options.seed);
-        players.resize(options.players);
-        for (Player& player : players) {
+        players.resize(options.players + options.posters);
+        for (size_t index = 0; index < players.size(); ++index) {
+            Player& player = players[index];
+            player.id = FirstPlayerId + static_cast<int64_t>(index);
+            player.token = SecureRandomHex(16);
             // Few scores for many players, so that most places are decided between equals.
-            player.score = 10 * static_cast<int64_t>(random() % 2000);
+            const auto score = 10 * static_cast<int64_t>(random() % 2000);
+            player.score = static_cast<int>(index) < options.players ? score : 0;
             player.country = Countries[random() % std::size(Countries)];
         }
-        std::atomic<size_t> next = 0;
-        std::vector<std::thread> fillers;
-        for (int filler = 0; filler < 16; ++filler)
-            fillers.emplace_back([&, filler] {
-                const std::string from = fmt::format("127.0.4.{}", filler + 1);
-                for (size_t index; (index = next++) < players.size();) Sign(players[index], index, from);
-            });
-        for (std::thread& filler : fillers) filler.join();
-        if (tally.faults > 0) throw std::runtime_error("the board could not be filled");
+        {
+            server::Store store(folder, seed, [] { return WallClock::World().ToUnixSeconds(); });
+            server::Database::Writing writing(store.database);
+            for (const Player& player : players) {
+                store.database.Run("INSERT INTO users (id, name, country) VALUES (?, 'Reader', ?)",
+                                   {player.id, player.country});
+                store.database.Run("INSERT INTO tokens (digest, user) VALUES (?, ?)",
+                                   {Sha256Hex(player.token), player.id});
+                store.database.Run(
+                    "INSERT INTO scores (board, user, alias, score, country, wins, xp, kills, stars) "
+                    "VALUES ('main', ?, 'Reader', ?, ?, 0, 0, 0, 0)",
+                    {player.id, player.score, player.country});
+            }
+            writing.Commit();
+        }
 
         for (int rival = 0; rival < static_cast<int>(seed.rivals.size()); ++rival) {
             const server::Rival& entry = seed.rivals[rival];
@@ -144,37 +235,12 @@ public:
         for (auto& [country, board] : byCountry) board.Finish();
     }
 
-    void Run() {
-        const auto end = Clock::now() + std::chrono::seconds(options.seconds);
-        std::vector<std::thread> threads;
-        for (int reader = 0; reader < options.readers; ++reader)
-            threads.emplace_back([&, reader] { Read(reader, end); });
-        for (int writer = 0; writer < options.writers; ++writer)
-            threads.emplace_back([&, writer] { Write(writer, end); });
-        for (std::thread& thread : threads) thread.join();
-    }
-
-    int Report() {
-        std::vector<double>& times = tally.milliseconds;
-        std::ranges::sort(times);
-        const auto percentile = [&times](double share) {
-            return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
-        };
-        fmt::print(
-            "{} players, {} readers beside {} writers, {} s: {} board answers, p50 {:.1f} ms, p99 {:.1f} ms, "
-            "at most {} rows ({} bytes), {} faults\n",
-            players.size(), options.readers, options.writers, options.seconds, times.size(), percentile(0.5),
-            percentile(0.99), tally.mostRows, tally.mostBytes, tally.faults.load());
-        return tally.faults == 0 && !times.empty() ? 0 : 1;
-    }
-
-private:
-    server::LocalBackend Backend(const std::filesystem::path& folder) {
+    server::BackendOptions OptionsFor(const std::filesystem::path& folder) {
         const Value configuration = ReadYamlFile(options.content / "config.yaml");
         gameId = ReadSetting(configuration, "gameId");
-        return server::LocalBackend({.dataFolder = folder, .seed = seed, .gameId = gameId, .now = [] {
-                                         return WallClock::World().ToUnixSeconds();
-                                     }});
+        return {.dataFolder = folder, .seed = seed, .gameId = gameId, .now = [] {
+                    return WallClock::World().ToUnixSeconds();
+                }};
     }
 
     Json Ask(const std::string& from, const std::string& token, const std::string& path, const Json& body = {}) {
@@ -185,19 +251,6 @@ private:
             return nullptr;
         }
         return Json::parse(answer.body, nullptr, false).value("result", Json());
-    }
-
-    void Sign(Player& player, size_t index, const std::string& from) {
-        const Json signedIn =
-            Ask(from, "", "/api/TokenAuth/GuestAuthenticate", {{"uniqueId", fmt::format("board-{}", index)}});
-        if (!signedIn.is_object()) return;
-        player.token = signedIn.value("accessToken", "");
-        player.id = signedIn.value("userId", int64_t{0});
-        Ask(from, player.token, App + "LeaderBoardClient/SaveRecord",
-            {{"alias", "Reader"},
-             {"score", player.score},
-             {"countryCode", player.country},
-             {"userRank", Json::object()}});
     }
 
     /// One board answer after another, each checked against the board as it should read.
@@ -213,16 +266,15 @@ private:
                                 App + (country ? "LeaderBoardClient/GetCurrentLeaderBoardByCountry"
                                                : "LeaderBoardClient/CurrentLeaderBoard"),
                                 asker.token, gameId, {}, 10s);
-            const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            Check(answer, asker, country ? byCountry.at(asker.country) : global, took);
+            Check(answer, asker, country ? byCountry.at(asker.country) : global, MillisecondsSince(start));
         }
     }
 
     void Check(const LoopbackAnswer& answer, const Player& asker, const ExpectedBoard& board, double took) {
         const std::optional<std::vector<Place>> rows = answer.status == 200 ? PlacesIn(answer.body) : std::nullopt;
+        tally.boards.Add(took);
         {
             const std::lock_guard lock(tally.mutex);
-            tally.milliseconds.push_back(took);
             tally.mostRows = std::max(tally.mostRows, rows ? rows->size() : 0);
             tally.mostBytes = std::max(tally.mostBytes, answer.body.size());
         }
@@ -253,12 +305,40 @@ private:
             Ask(from, player.token, App + "UserStateClient/CreateOrUpdate", {{"state", fmt::format("save {}", count)}});
     }
 
+    /// Posts a score of nothing one after another, from the bottom of the board, where a place counts the most.
+    void Post(int poster, Clock::time_point end) {
+        const std::string from = fmt::format("127.0.6.{}", poster + 1);
+        const Player& player = players.at(options.players + poster);
+        const Json record = {
+            {"alias", "Reader"}, {"score", 0}, {"countryCode", player.country}, {"userRank", Json::object()}};
+        while (Clock::now() < end) {
+            const auto start = Clock::now();
+            const Json row = Ask(from, player.token, App + "LeaderBoardClient/SaveRecord", record);
+            tally.posts.Add(MillisecondsSince(start));
+            if (!row.is_object()) continue;
+            if (row.value("userId", int64_t{0}) != player.id ||
+                row.value("order", int64_t{0}) != global.places.at(player.id))
+                tally.Fault(fmt::format("a post of player {} answered {}", player.id, row.dump()));
+        }
+    }
+
+    /// Asks for what no one writes, beside everything else.
+    void AskServiceInfo(Clock::time_point end) {
+        while (Clock::now() < end) {
+            const auto start = Clock::now();
+            const Json info = Ask("127.0.7.1", "", App + "ServiceInfo/GetServiceInfo");
+            tally.info.Add(MillisecondsSince(start));
+            if (!info.is_null() && !info.contains("serverTime"))
+                tally.Fault(fmt::format("the service information answered {}", info.dump()));
+        }
+    }
+
     const Options& options;
     std::string gameId;
     server::Seed seed;
-    server::LocalBackend backend;
-    const int port = PortOf(backend.Url());
     std::vector<Player> players;
+    std::optional<server::LocalBackend> backend;
+    int port = 0;
     ExpectedBoard global;
     std::map<std::string, ExpectedBoard> byCountry;
     Tally tally;
@@ -267,12 +347,14 @@ private:
 Options Read(int argc, char** argv) {
     if (argc < 2)
         throw std::runtime_error(
-            "usage: ashfall-board-load CONTENT [--players N] [--readers N] [--writers N] [--seconds S] [--seed N]");
+            "usage: ashfall-board-load CONTENT [--players N] [--readers N] [--writers N] [--posters N] [--seconds S] "
+            "[--seed N] [--posts-p99 MS] [--info-p99 MS]");
     Options options{argv[1]};
-    const LoadOption table[] = {{"--players", &options.players, 1, 20'000},
-                                {"--readers", &options.readers, 1, 128},
-                                {"--writers", &options.writers, 0, 32},
-                                {"--seconds", &options.seconds, 1, 300}};
+    const LoadOption table[] = {
+        {"--players", &options.players, 1, 100'000}, {"--readers", &options.readers, 0, 128},
+        {"--writers", &options.writers, 0, 32},      {"--posters", &options.posters, 0, 128},
+        {"--seconds", &options.seconds, 1, 300},     {"--posts-p99", &options.postsP99, 0, 10'000},
+        {"--info-p99", &options.infoP99, 0, 10'000}};
     ReadLoadOptions(argc, argv, 2, table, options.seed);
     return options;
 }
@@ -283,7 +365,6 @@ int main(int argc, char** argv) try {
     const Options options = Read(argc, argv);
     const TemporaryFolder folder;
     BoardLoad load(options, folder.Path());
-    load.Fill();
     load.Run();
     return load.Report();
 } catch (const std::exception& error) {

@@ -304,6 +304,22 @@ TEST_F(ApiTest, ABoardAnswersItsTopHundredThenTheAskersTruePlace) {
     }
 }
 
+TEST_F(ApiTest, APostIsAnsweredWithItsPlaceOnBoardsCountedAgainAtEachStart) {
+    std::vector<std::string> tokens;
+    for (const int score : {300, 200, 100}) {
+        tokens.push_back(Guest(std::to_string(score)));
+        Ask(tokens.back(), "LeaderBoardClient/SaveRecord", Json{{"alias", "P"}, {"score", score}}.dump());
+    }
+    // As a build that replaced an entry on each post would have left it.
+    store->database.Run("UPDATE board_sizes SET entries = entries + 5");
+    Restart();
+    const Json posted = Ask(tokens.back(), "LeaderBoardClient/SaveRecord", R"({"alias":"Last","score":0})");
+    EXPECT_EQ(Listing(Json::array({posted})), "5Last100 ");
+    EXPECT_EQ(posted.at("userId"), User(tokens.back()).at("id"));
+    EXPECT_EQ(Listing(Ask(tokens.back(), "LeaderBoardClient/CurrentLeaderBoard")),
+              "1Ace500 2P300 3P200 4Fox100 5Last100 5Last100 5Last100 ");
+}
+
 TEST_F(ApiTest, AnEventKeepsTotalsEndsWithAPrizeAndComesRoundAgain) {
     const std::string token = Guest("one");
     const Json event = Ask("", "EventClient/GetActiveEvent");

@@ -14,6 +14,8 @@ constexpr size_t MaxAliasBytes = 64;
 constexpr const char* MainBoard = "main";
 /// The places that a board lists from its top; a player further down sees the top and then their own place.
 constexpr int64_t ListedPlaces = 100;
+/// An entry with fewer places than this below it has its place counted up from the bottom of its board.
+constexpr int64_t FewPlacesBehind = 1000;
 
 // The game never lists the last rows of an answer, so each board is followed by that many spare ones.
 constexpr int MainBoardSpareRows = 2;
@@ -111,8 +113,22 @@ std::vector<Entry> BestPlayers(Call& call, const Board& board) {
     return players;
 }
 
-/// The players ahead of `entry`, counted over the board's index.
+/// The players ahead of `entry`, counted over the board's index: from the bottom when that is near, since counting
+/// every place above one at the bottom of a deep board takes milliseconds.
 int64_t PlayersAhead(Call& call, const Board& board, const Entry& entry) {
+    if (!board.country) {
+        const int64_t behind = call.database
+                                   .First(
+                                       "SELECT (SELECT count(*) FROM (SELECT 1 FROM scores WHERE board = ?1 AND "
+                                       "score < ?2 LIMIT ?4)) + (SELECT count(*) FROM (SELECT 1 FROM scores WHERE "
+                                       "board = ?1 AND score = ?2 AND user > ?3 LIMIT ?4))",
+                                       {board.name, entry.score, entry.user, FewPlacesBehind})
+                                   .value()
+                                   .Integer(0);
+        const auto size = call.database.First("SELECT entries FROM board_sizes WHERE board = ?", {board.name});
+        // Each part of the sum stops at its limit, so only a sum below it is whole.
+        if (behind < FewPlacesBehind && size) return size->Integer(0) - 1 - behind;
+    }
     const std::optional<Row> count =
         board.country ? call.database.First(
                             "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND country = ?2 AND score > ?3)"
@@ -161,12 +177,17 @@ Json BoardAnswer(Call& call, const Board& board, int spareRows) {
 Json SaveScore(Call& call, const std::string& board, int64_t score) {
     const Input totals = call.input.Record("userRank");
     const auto total = [&totals](const char* name) { return totals.Count(name).value_or(0); };
+    // Changed in place: replacing the entry would count it again in the board's size.
     call.database.Run(
-        "INSERT OR REPLACE INTO scores SELECT ?, id, ifnull(nullif(?, ''), name), ?, ifnull(nullif(?, ''), country), "
-        "?, ?, ?, ? FROM users WHERE id = ?",
+        "INSERT INTO scores SELECT ?, id, ifnull(nullif(?, ''), name), ?, ifnull(nullif(?, ''), country), ?, ?, ?, ? "
+        "FROM users WHERE id = ? ON CONFLICT DO UPDATE SET alias = excluded.alias, score = excluded.score, "
+        "country = excluded.country, wins = excluded.wins, xp = excluded.xp, kills = excluded.kills, "
+        "stars = excluded.stars",
         {board, call.input.ShownText("alias", MaxAliasBytes), score, call.input.Text("countryCode"), total("TotalWins"),
          total("TotalXp"), total("TotalKill"), total("TotalStars"), call.user});
-    return OwnRow(call, {board}).value();
+    // The place is counted once the entry has landed, on a snapshot, so that the one writer does no more than write.
+    call.answerAfterward = [board](Call& after) { return OwnRow(after, {board}).value(); };
+    return nullptr;
 }
 
 /// The rewards text holds the tiers of the top 10, 100 and 1000, separated by slashes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -52,6 +53,9 @@ struct Call {
     Input input;
     /// Where the request came from, as the listener counts addresses.
     const std::string& address;
+    /// Set by an operation whose answer only reads what it changed: that is read once the change has landed, on a
+    /// snapshot of its own, so that the one writer is held no longer than the change takes.
+    std::function<Json(Call&)> answerAfterward = {};
 
     /// The part of `items` that the input's paging members ask for, with the total.
     Json Page(const Json& items) const;
