@@ -1,4 +1,6 @@
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/ui/ui_rect.h"
 #include "game/battle/player/inventory.h"
 #include "game/battle/player/player_controller.h"
@@ -20,6 +22,17 @@ bool IsShown(std::string_view name) {
 }
 
 int32_t Rounds() { return Valdrake::Game::Inventory::Instance()->primaryAmmoInMagazine; }
+
+/// The field of view that the player sees through: 50 out of zoom, 25 in it.
+float FieldOfView() { return Scenes::FindNode("MainCamera")->Get<Camera>()->fieldOfView; }
+bool IsZoomedIn() { return *Player::WeaponSystem::Weapon::IsZoomedIn; }
+
+/// Into the folder that ASHFALL_TEST_PICTURES names, if any, for a person to look at.
+void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("ASHFALL_TEST_PICTURES")) {
+        Frame::DrawOffscreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
 
 std::vector<Gesture> Steps() {
     static Vec3 lookBefore;
@@ -47,7 +60,15 @@ std::vector<Gesture> Steps() {
         waitFor("ShootCard"),
         {"left button", [] { Xdotool("click 1"); }, [] { return !IsShown("ShootCard") && Rounds() < 300; }},
         waitFor("ZoomCard"),
-        {"right button", [] { Xdotool("click 3"); }, gone("ZoomCard")},
+        // The card's answer is the battle's own press: a click zooms in and out again, and a held button zooms until
+        // it is let go.
+        {"right button", [] { Picture("zoom-card"), Xdotool("click 3"); },
+         [] { return !IsShown("ZoomCard") && !IsZoomedIn() && FieldOfView() == 50; }},
+        {"right button held", [] { Picture("zoom-card-answered"), Xdotool("mousedown 3"); },
+         [] { return IsZoomedIn() && FieldOfView() == 25; }},
+        {"right button let go", [] { Picture("zoom-held"), Xdotool("mouseup 3"); },
+         [] { return !IsZoomedIn() && FieldOfView() == 50; }},
+        {"out of zoom", [] { Picture("zoom-let-go"); }, [] { return true; }},
         waitFor("ReloadCard"),
         {"R", [] { Xdotool("key r"); }, gone("ReloadCard")},
         waitFor("PowerUpCard"),

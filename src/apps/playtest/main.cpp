@@ -80,7 +80,7 @@ int main(int count, char** words) try {
     program.set_version_flag("--version", ProgramVersion());
     program.add_option("script", arguments.script, "The script, or - for standard input")->required();
     program.add_option("--data", arguments.data, "The player's folder; by default a new temporary one");
-    program.add_option("--seed", arguments.options.seed, "Seeds the random numbers");
+    program.add_option("--seed", arguments.options.seed, "Seeds the random numbers (1)")->envname("PLAY_SEED");
     AddSizeOption(program, arguments.options);
     program.add_option("--fps", arguments.framesPerSecond, "Frames in a second of play")->check(CLI::Range(1, 1000));
     program.add_option("--server", arguments.options.serverAddress, "Another backend than the local one");

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/scene/phase.h"
 #include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/player/player_controller.h"
 #include "game/core/save/save_manager.h"
@@ -52,6 +53,11 @@ TutorialController::TutorialCommand TutorialController::TutorialCommand::Skip(bo
     return copy;
 }
 
+// Before the interface and the buttons that name a key, and before the gun, read the frame's presses.
+ON_PHASE(Pointer, -1) {
+    if (const auto tutorial = TutorialController::Instance(); tutorial && tutorial->IsRunning()) tutorial->TakeAnswer();
+}
+
 DEFINE_TYPE(TutorialController) {
     FIELD(doTutorial);
     FIELD(helpTime);
@@ -89,11 +95,15 @@ void TutorialController::OnStart() {
     TutComs = {moveAround, haventShoot, haventZoomed, haventReloaded, clickPowerUp};
 }
 
+void TutorialController::TakeAnswer() {
+    if (!isHintShown || curTutComIndex < 1 || Time::Scale() <= 0) return;
+    // The press is the battle's own, so what would take it with no hint up takes it: a held button zooms or fires
+    // until it is let go, a power-up's key uses that power-up. A tap's action in its place would zoom as a toggle, or
+    // fire for a moment only.
+    if (IsAnswered(TutComs.at(static_cast<size_t>(curTutComIndex - 1)))) EndHint(false);
+}
+
 void TutorialController::OnFrame() {
-    if (isHintShown && curTutComIndex > 0 && Time::Scale() > 0 &&
-        IsAnswered(TutComs.at(static_cast<size_t>(curTutComIndex - 1)))) {
-        UIHighlighter::Instance()->TapHighlight();
-    }
     if (curTutComIndex >= HintCount) return;
     NoteWhatThePlayerDid();
     if (!CountingPaused) counter += Time::Delta();
@@ -158,14 +168,18 @@ void TutorialController::ExecuteTutCom(TutorialCommand tutCom) {
         tutCom.highlightObjects, true, [this] { RevertLastTutCom(); }, 0);
 }
 
-void TutorialController::RevertLastTutCom() {
+void TutorialController::RevertLastTutCom() { EndHint(true); }
+
+void TutorialController::EndHint(bool tapped) {
     isHintShown = false;
     ContinueTime();
-    switch (curTutComIndex) {
-        case ShootHint + 1: Shoot(); break;
-        case ZoomHint + 1: Zoom(); break;
-        case ReloadHint + 1: Reload(); break;
-        default: break;
+    if (tapped) {
+        switch (curTutComIndex) {
+            case ShootHint + 1: Shoot(); break;
+            case ZoomHint + 1: Zoom(); break;
+            case ReloadHint + 1: Reload(); break;
+            default: break;
+        }
     }
     UIHighlighter::Instance()->CloseHighlights();
     if (curTutComIndex < 1) return;

@@ -27,8 +27,8 @@ public:
         float time = 0;
         /// The player already did what it asks.
         bool skip = false;
-        /// What its words tell the player to press, each working it as a tap on what it shows: a key, "LeftMouse",
-        /// "RightMouse", or "Mouse" for a movement of the mouse.
+        /// What its words tell the player to press, each closing it and then doing in the battle what it always does:
+        /// a key, "LeftMouse", "RightMouse", or "Mouse" for a movement of the mouse.
         std::vector<std::string> keys;
     };
     /// The hints in the order that they come.
@@ -60,6 +60,8 @@ public:
     void DisableTutorials();
     void SetTimeRemainingToNextTutCom(float timeRemaining);
     void SetMBridgeCompleted();
+    /// Closes the hint on screen when the player pressed, in this frame, what it names.
+    void TakeAnswer();
     /// What the stage-clear screen of the bridge does, with or without a controller in the scene.
     static void CompleteBridgeTutorial();
 
@@ -77,6 +79,8 @@ private:
     void NoteWhatThePlayerDid();
     /// Whether the player pressed, in this frame, what the hint on screen names.
     bool IsAnswered(const TutorialCommand& hint);
+    /// Resumes the battle and puts the hint away; a tap on what it shows also does that control's action.
+    void EndHint(bool tapped);
     const TutorialCommand& HintAt(int32_t index) const;
     void SetSkip(int32_t index, bool value);
 

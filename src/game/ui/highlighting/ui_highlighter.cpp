@@ -110,7 +110,8 @@ void UIHighlighter::Bind(bool closeOnClick, const Action& actionToBind, Ref<Scen
 
 void UIHighlighter::CloseHighlights() {
     while (!highlightedImages.empty()) {
-        if (const Ref<SceneNode> copy = highlightedImages.front()) copy->Destroy();
+        // Gone at once rather than at the frame's end, so that a press in this frame reaches the control below.
+        if (const Ref<SceneNode> copy = highlightedImages.front()) copy->SetActive(false), copy->Destroy();
         highlightedImages.erase(highlightedImages.begin());
     }
     StopAllRoutines();
@@ -118,19 +119,6 @@ void UIHighlighter::CloseHighlights() {
         button->onClick.Unsubscribe(this);
     ResetCutOut();
     if (blackMask) blackMask->SetActive(false);
-}
-
-void UIHighlighter::TapHighlight() {
-    const auto takesTheTap = [this](const Ref<Button>& button) {
-        return button && button->onClick.IsSubscribed(this, HighlightKey);
-    };
-    for (const Ref<SceneNode>& copy : highlightedImages) {
-        if (!copy) continue;
-        for (const Ref<Button>& button : copy->GetAllInChildren<Button>()) {
-            if (takesTheTap(button)) return button->Click();
-        }
-    }
-    if (const Ref<Button> mask = blackMask ? blackMask->Get<Button>() : nullptr; takesTheTap(mask)) mask->Click();
 }
 
 void UIHighlighter::MaskCutOut(Vec2 cutOutScale, Vec2 cutOutPosition, Vec2 /*positionOffset*/) {

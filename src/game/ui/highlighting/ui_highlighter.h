@@ -18,8 +18,6 @@ public:
     void MaskCutOut(Vec2 cutOutScale, Vec2 cutOutPosition, Vec2 positionOffset);
     void ResetCutOut();
     void CloseHighlights();
-    /// Does what a tap on the highlighted control, or on the mask around a highlighted card, would do.
-    void TapHighlight();
 
     /// Its scale and position form the window.
     Ref<SceneNode> blackMask;
