@@ -54,6 +54,9 @@ constexpr size_t LoggedTargetBytes = 200;
 
 Reply Busy() { return ErrorReply(503, "The server is busy, try again later"); }
 
+/// Frees what a text holds: assigning an empty one would keep its storage.
+void Free(std::string& text) { std::string().swap(text); }
+
 /// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
 std::string AddressOf(const tcp::endpoint& peer) {
     const net::ip::address address = peer.address();
@@ -290,7 +293,7 @@ private:
         request.body = std::move(parser->get().body());
         OnWorker([](Connection& self) { return self.server.api.Handle(self.request); },
                  [](Connection& self, Reply reply) {
-                     std::string().swap(self.request.body);
+                     Free(self.request.body);
                      self.LetGo();
                      if (!self.Hold(reply.body.size())) reply = Busy();
                      self.Answer(std::move(reply), self.parser->get().keep_alive());
@@ -345,6 +348,7 @@ private:
     /// Lets go of all that the request and its answer took, so that a kept connection holds no more than a new one.
     void ForgetRequest() {
         parser.reset();
+        Free(response.body());
         response = {};
         request = {};
         LetGo();
