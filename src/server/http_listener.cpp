@@ -36,8 +36,8 @@ using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using namespace std::chrono_literals;
 
-/// A head, and what a request keeps unread at once: the trailer of a chunked body, say, which comes whole or not at
-/// all.
+/// The largest head, and the most that a connection keeps unread at once: that bounds a chunked body's trailer too,
+/// which the parser takes only whole.
 constexpr uint32_t MaxHeadBytes = 16 << 10;
 /// Each stretch this long of a body must bring its share of the body rate.
 constexpr std::chrono::seconds BodyWindow{5};

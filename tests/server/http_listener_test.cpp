@@ -181,11 +181,11 @@ TEST_F(ListenerTest, ATrailerCountsAgainstTheHeadLimit) {
         fmt::format("POST {} HTTP/1.1\r\nGameId: game\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n",
                     GuestSignIn, body.size(), body);
     // A line of trailer is taken; one that goes on past the head's limit is refused as soon as it passes it.
-    LoopbackConnection shortTrailer("127.0.1.1", port);
+    LoopbackConnection shortTrailer("127.0.10.1", port);
     shortTrailer.Send(head + "X-T: 1\r\n\r\n");
     EXPECT_TRUE(shortTrailer.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
 
-    LoopbackConnection endless("127.0.1.2", port);
+    LoopbackConnection endless("127.0.10.2", port);
     endless.Send(head);
     std::string trailer;
     for (int line = 0; line < 4096; ++line) trailer += "X-T: 1\r\n";
@@ -202,7 +202,7 @@ TEST_F(ListenerTest, ACodingThatDoesNotEndInChunkedIsRefusedAndTheConnectionClos
     int address = 0;
     for (const std::string_view coding : {"gzip"sv, "chunked, gzip"sv, "xchunked"sv, "chunked, chunked"sv})
         for (const bool withLength : {false, true}) {
-            LoopbackConnection connection(fmt::format("127.0.2.{}", ++address), port);
+            LoopbackConnection connection(fmt::format("127.0.11.{}", ++address), port);
             const auto start = Clock::now();
             connection.Send(fmt::format(
                 "POST {} HTTP/1.1\r\nGameId: game\r\nTransfer-Encoding: {}\r\n{}\r\n{}", GuestSignIn, coding,
@@ -220,7 +220,7 @@ TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget
     for (const std::string& head :
          {SaveHead("no one's", 1 << 20),
           fmt::format("POST {} HTTP/1.1\r\nGameId: another\r\nContent-Length: 100\r\n\r\n", GuestSignIn)}) {
-        LoopbackConnection stranger("127.0.3.1", port);
+        LoopbackConnection stranger("127.0.12.1", port);
         const auto start = Clock::now();
         stranger.Send(head);
         const std::string answer = stranger.ReadToEnd(2s);
@@ -228,41 +228,41 @@ TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget
         EXPECT_LT(Clock::now() - start, 1s);
     }
     // The scheme is "bearer" in any case.
-    const std::string token = Token("127.0.3.2", "first");
-    EXPECT_EQ(AskOverLoopback("127.0.3.2", port, std::string(CloudSave), token, "game", SaveBody(100)).status, 200);
-    LoopbackConnection lower("127.0.3.2", port);
+    const std::string token = Token("127.0.12.2", "first");
+    EXPECT_EQ(AskOverLoopback("127.0.12.2", port, std::string(CloudSave), token, "game", SaveBody(100)).status, 200);
+    LoopbackConnection lower("127.0.12.2", port);
     const std::string body = SaveBody(100);
     lower.Send(
         fmt::format("POST {} HTTP/1.1\r\nAuthorization: bEARER {}\r\nGameId: game\r\nContent-Length: {}\r\n\r\n{}",
                     CloudSave, token, body.size(), body));
-    EXPECT_TRUE(lower.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
+    EXPECT_TRUE(lower.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
 
     // While two players' saves of 900 KiB are coming, a third's is told to come back, unread; then it is taken.
-    const std::string whole = SaveBody(900 << 10), third = Token("127.0.3.3", "third");
+    const std::string whole = SaveBody(900 << 10), third = Token("127.0.12.3", "third");
     std::vector<LoopbackConnection> coming;
-    for (const std::string& from : {"127.0.3.2", "127.0.3.4"}) {
+    for (const std::string& from : {"127.0.12.2", "127.0.12.4"}) {
         coming.emplace_back(from, port);
         coming.back().Send(SaveHead(token, whole.size()) + whole.substr(0, 1000));
     }
     std::this_thread::sleep_for(200ms);
-    LoopbackConnection refused("127.0.3.3", port);
+    LoopbackConnection refused("127.0.12.3", port);
     refused.Send(SaveHead(third, whole.size()));
     const std::string refusal = refused.ReadToEnd(1s);
     EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal;
     EXPECT_NE(refusal.find("\r\nRetry-After: "), std::string::npos) << refusal;
     for (LoopbackConnection& connection : coming) {
         connection.Send(whole.substr(1000));
-        EXPECT_TRUE(connection.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
+        EXPECT_TRUE(connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
     }
-    EXPECT_EQ(AskOverLoopback("127.0.3.3", port, std::string(CloudSave), third, "game", whole).status, 200);
+    EXPECT_EQ(AskOverLoopback("127.0.12.3", port, std::string(CloudSave), third, "game", whole).status, 200);
 }
 
 TEST_F(ListenerTest, ABodyMustKeepItsPaceAndOneThatStopsIsLetGo) {
     Start({.perAddress = 32, .bodyBytesPerSecond = 1024});
-    const std::string token = Token("127.0.4.1", "steady");
+    const std::string token = Token("127.0.13.1", "steady");
     // A save announced at 1 MiB whose first byte is all that comes, and a body that keeps above the rate for longer
     // than a stretch of it.
-    LoopbackConnection stopped("127.0.4.1", port), steady("127.0.4.2", port);
+    LoopbackConnection stopped("127.0.13.1", port), steady("127.0.13.2", port);
     const auto start = Clock::now();
     stopped.Send(SaveHead(token, 1 << 20) + "{");
     auto stoppedFor = std::async(std::launch::async, [&] {
@@ -275,34 +275,34 @@ TEST_F(ListenerTest, ABodyMustKeepItsPaceAndOneThatStopsIsLetGo) {
         steady.Send(std::string_view(body).substr(at, 512));
         std::this_thread::sleep_for(250ms);
     }
-    EXPECT_TRUE(steady.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
+    EXPECT_TRUE(steady.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
     EXPECT_LT(stoppedFor.get(), 8s);
 }
 
 TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
     Start({.perAddress = 32, .heldMiB = 1});
-    const std::string token = Token("127.0.5.1", "reader");
-    ASSERT_EQ(AskOverLoopback("127.0.5.1", port, std::string(CloudSave), token, "game", SaveBody(700 << 10)).status,
+    const std::string token = Token("127.0.14.1", "reader");
+    ASSERT_EQ(AskOverLoopback("127.0.14.1", port, std::string(CloudSave), token, "game", SaveBody(700 << 10)).status,
               200);
     // A client that asks for its save again and again and never reads fills what the system buffers, and then holds
     // an answer; meanwhile another's save is refused, and taken once the first has read all.
     const std::string get = fmt::format(
         "GET /api/services/app/UserStateClient/Get HTTP/1.1\r\nAuthorization: Bearer {}\r\nGameId: game\r\n\r\n",
         token);
-    LoopbackConnection stalled("127.0.5.2", port);
+    LoopbackConnection stalled("127.0.14.2", port);
     std::string asks;
     for (int ask = 0; ask < 12; ++ask) asks += get;
     stalled.Send(asks);
     std::this_thread::sleep_for(500ms);
     const LoopbackAnswer refused =
-        AskOverLoopback("127.0.5.3", port, "/api/services/app/UserStateClient/Get", token, "game");
+        AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game");
     EXPECT_EQ(refused.status, 503);
     const std::string answers = stalled.ReadToEnd(2s);
     size_t answered = 0;
     for (size_t at = answers.find("HTTP/1.1 200 "); at != std::string::npos; at = answers.find("HTTP/1.1 200 ", at + 1))
         ++answered;
     EXPECT_EQ(answered, 12u);
-    EXPECT_EQ(AskOverLoopback("127.0.5.3", port, "/api/services/app/UserStateClient/Get", token, "game").status, 200);
+    EXPECT_EQ(AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game").status, 200);
 }
 
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
