@@ -106,6 +106,8 @@ Reply Guarded(const std::function<Reply()>& work) {
     }
 }
 
+bool NeedsToken(Access access) { return access == Access::AccessToken || access == Access::PushToken; }
+
 void CheckGame(const Route& route, const Request& request, const std::string& gameId) {
     if ((route.access == Access::Game || route.access == Access::AccessToken) && request.gameId != gameId)
         throw Refusal(401, "Unknown game");
@@ -148,8 +150,7 @@ std::optional<Reply> Api::RefusalOfHead(const Request& request) const {
     Reply reply = Guarded([&] {
         const Route& route = FindRoute(request);
         CheckGame(route, request, gameId);
-        if (route.access == Access::AccessToken || route.access == Access::PushToken)
-            store.Transact([&] { Authenticate(store, request, route.access); });
+        if (NeedsToken(route.access)) store.Transact([&] { Authenticate(store, request, route.access); });
         return Reply{};
     });
     return reply.status == 200 ? std::nullopt : std::optional(std::move(reply));
@@ -164,9 +165,7 @@ Reply Api::Dispatch(const Request& request) const {
 
     Json result;
     store.Transact([&] {
-        const int64_t user = route.access == Access::Open || route.access == Access::Game
-                                 ? 0
-                                 : Authenticate(store, request, route.access);
+        const int64_t user = NeedsToken(route.access) ? Authenticate(store, request, route.access) : 0;
         Call call{store, store.database, user,
                   request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body),
                   request.address};
