@@ -1,14 +1,18 @@
 #include "server/api.h"
 
+#include <functional>
+
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "server/operations/operations.h"
 
 namespace server {
 namespace {
 
-/// What a caller must present.
-enum class Access { Open, AccessToken, PushToken };
+/// What a caller must present: nothing; the game's id, as a sign-in does; the game's id and a player's token; a push
+/// service's token.
+enum class Access { Open, Game, AccessToken, PushToken };
 
 /// The largest body a route takes: each is its largest real request with room to spare. A cloud save after fifty
 /// battles of the campaign is 63 KiB; one that has grown for years of play still goes up.
@@ -22,9 +26,9 @@ struct Route {
 };
 
 constexpr Route Routes[] = {
-    {"POST", "/api/TokenAuth/GuestAuthenticate", SignInGuest, Access::Open},
-    {"POST", "/api/TokenAuth/AuthenticateFacebook", SignInFacebook, Access::Open},
-    {"POST", "/api/TokenAuth/AuthenticateApple", SignInApple, Access::Open},
+    {"POST", "/api/TokenAuth/GuestAuthenticate", SignInGuest, Access::Game},
+    {"POST", "/api/TokenAuth/AuthenticateFacebook", SignInFacebook, Access::Game},
+    {"POST", "/api/TokenAuth/AuthenticateApple", SignInApple, Access::Game},
     {"GET", "/api/TokenAuth/CheckSocialData", CheckSocialData},
     {"GET", "/api/services/app/Session/GetCurrentLoginInformations", GetSession},
     {"POST", "/api/services/app/UserClient/SetUserName", SetUserName},
@@ -69,18 +73,44 @@ const Route& FindRoute(const Request& request) {
     throw Refusal(404, "No such operation");
 }
 
+/// The token of an Authorization header that gives one: its scheme in any case, then one or more spaces.
+std::optional<std::string> BearerToken(std::string_view credentials) {
+    constexpr std::string_view scheme = "bearer";
+    if (credentials.size() <= scheme.size() || credentials[scheme.size()] != ' ' ||
+        ToLower(credentials.substr(0, scheme.size())) != scheme)
+        return std::nullopt;
+    return std::string(Trim(credentials.substr(scheme.size())));
+}
+
 int64_t Authenticate(Store& store, const Request& request, Access access) {
-    constexpr std::string_view scheme = "Bearer ";
-    if (request.authorization.starts_with(scheme)) {
-        const std::string token = request.authorization.substr(scheme.size());
+    if (const std::optional<std::string> token = BearerToken(request.authorization)) {
         if (access == Access::AccessToken) {
-            if (const auto user = store.UserOfToken(token)) return *user;
+            if (const auto user = store.UserOfToken(*token)) return *user;
         } else if (const auto row =
-                       store.database.First("SELECT id FROM users WHERE push_digest = ?", {Sha256Hex(token)})) {
+                       store.database.First("SELECT id FROM users WHERE push_digest = ?", {Sha256Hex(*token)})) {
             return row->Integer(0);
         }
     }
     throw Refusal(401, "Not signed in");
+}
+
+/// What `work` answers, or the error envelope of what it throws.
+Reply Guarded(const std::function<Reply()>& work) {
+    try {
+        return work();
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.what());
+    } catch (const std::exception& failure) {
+        Log::Error("Backend operation failed: {}", failure.what());
+        return ErrorReply(500, "Internal error");
+    }
+}
+
+bool NeedsToken(Access access) { return access == Access::AccessToken || access == Access::PushToken; }
+
+void CheckGame(const Route& route, const Request& request, const std::string& gameId) {
+    if ((route.access == Access::Game || route.access == Access::AccessToken) && request.gameId != gameId)
+        throw Refusal(401, "Unknown game");
 }
 
 Reply ServePack(const Seed& seed, std::string_view sha256) {
@@ -113,14 +143,17 @@ Reply ErrorReply(int status, const std::string& message) {
 Api::Api(Store& store, std::string gameId) : store(store), gameId(std::move(gameId)) {}
 
 Reply Api::Handle(const Request& request) const {
-    try {
-        return Dispatch(request);
-    } catch (const Refusal& refusal) {
-        return ErrorReply(refusal.status, refusal.what());
-    } catch (const std::exception& failure) {
-        Log::Error("Backend operation failed: {}", failure.what());
-        return ErrorReply(500, "Internal error");
-    }
+    return Guarded([&] { return Dispatch(request); });
+}
+
+std::optional<Reply> Api::RefusalOfHead(const Request& request) const {
+    Reply reply = Guarded([&] {
+        const Route& route = FindRoute(request);
+        CheckGame(route, request, gameId);
+        if (NeedsToken(route.access)) store.Transact([&] { Authenticate(store, request, route.access); });
+        return Reply{};
+    });
+    return reply.status == 200 ? std::nullopt : std::optional(std::move(reply));
 }
 
 Reply Api::Dispatch(const Request& request) const {
@@ -128,13 +161,13 @@ Reply Api::Dispatch(const Request& request) const {
         return ServePack(store.seed, std::string_view(request.path).substr(PacksPath.size()));
 
     const Route& route = FindRoute(request);
-    if (route.access == Access::AccessToken && request.gameId != gameId) throw Refusal(401, "Unknown game");
+    CheckGame(route, request, gameId);
 
     Json result;
     int64_t user = 0;
     std::function<Json(Call&)> answerAfterward;
     store.Transact([&] {
-        user = route.access == Access::Open ? 0 : Authenticate(store, request, route.access);
+        user = NeedsToken(route.access) ? Authenticate(store, request, route.access) : 0;
         Call call{store, store.database, user,
                   request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body),
                   request.address};

@@ -32,6 +32,9 @@ class Api {
 public:
     Api(Store& store, std::string gameId);
     Reply Handle(const Request& request) const;
+    /// The refusal that a request's head earns on its own, such as for a token that is no one's: so that a body need
+    /// not be read to be refused. None when the head may go on.
+    std::optional<Reply> RefusalOfHead(const Request& request) const;
 
     /// The largest body that the route of `method` and `path` takes; none when there is no such route.
     static std::optional<size_t> BodyLimit(std::string_view method, std::string_view path);

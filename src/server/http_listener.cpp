@@ -36,7 +36,11 @@ using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using namespace std::chrono_literals;
 
+/// The largest head, and the most that a connection keeps unread at once: that bounds a chunked body's trailer too,
+/// which the parser takes only whole.
 constexpr uint32_t MaxHeadBytes = 16 << 10;
+/// Each stretch this long of a body must bring its share of the body rate.
+constexpr std::chrono::seconds BodyWindow{5};
 /// What a connection reads while it waits for a request.
 constexpr size_t FirstReadBytes = 1024;
 /// How long a closing connection waits for the client to take its last answer and close too.
@@ -47,6 +51,11 @@ constexpr std::chrono::seconds RefusalTime{2};
 constexpr const char* RetryAfter = "5";
 /// The longest target that an access-log line shows.
 constexpr size_t LoggedTargetBytes = 200;
+
+Reply Busy() { return ErrorReply(503, "The server is busy, try again later"); }
+
+/// Frees what a text holds: assigning an empty one would keep its storage.
+void Free(std::string& text) { std::string().swap(text); }
 
 /// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
 std::string AddressOf(const tcp::endpoint& peer) {
@@ -89,6 +98,9 @@ public:
     void Leave(const std::string& address);
     void Log(const std::string& address, std::string_view method, std::string_view target, int status,
              Clock::time_point started);
+    /// Counts `bytes` of a body or an answer against the memory that the listener may hold; false when they do not fit.
+    bool Hold(uint64_t bytes);
+    void LetGo(uint64_t bytes) { held -= bytes; }
 
     const Api& api;
     const ConnectionLimits limits;
@@ -100,6 +112,7 @@ public:
     std::atomic<bool> draining = false;
 
 private:
+    std::atomic<uint64_t> held = 0;
     // Before the loop, whose end ends the connections that count here.
     std::mutex mutex;
     int open = 0;
@@ -140,6 +153,7 @@ public:
     Connection(const Connection&) = delete;
 
     ~Connection() {
+        server.LetGo(held);
         if (counted) --server.busy;
         if (refused)
             --server.refusing;
@@ -206,7 +220,10 @@ private:
         request.gameId = std::string(head["GameId"]);
         request.address = address;
         headOnly = head.method() == http::verb::head;
-        if (refused) return Answer(ErrorReply(503, "The server is busy, try again later"), false);
+        if (refused) return Answer(Busy(), false);
+        // A coding after the last chunked, or in place of it, leaves no way to tell where the body ends.
+        if (head.count(http::field::transfer_encoding) > 0 && !parser->chunked())
+            return Answer(ErrorReply(400, "The request is unreadable"), false);
         if (head.method() == http::verb::options) return AnswerOptions();
 
         const std::optional<size_t> limit = Api::BodyLimit(request.method, request.path);
@@ -216,6 +233,19 @@ private:
         bodyLimit = limit.value_or(0);
         parser->body_limit(bodyLimit);
         if (parser->is_done()) return Dispatch();
+        OnWorker(
+            server.readers, [](Connection& self) { return self.server.api.RefusalOfHead(self.request); },
+            [](Connection& self, std::optional<Reply> refusal) {
+                if (refusal) return self.Answer(std::move(*refusal), false);
+                if (!self.Hold(self.parser->content_length().value_or(self.bodyLimit)))
+                    return self.Answer(Busy(), false);
+                self.AwaitBody();
+            });
+    }
+
+    /// Reads a body that its head has earned, after telling a client that waits for it to go on.
+    void AwaitBody() {
+        const http::request<http::string_body>& head = parser->get();
         if (beast::iequals(head[http::field::expect], "100-continue")) {
             interim.emplace(http::status::continue_, head.version());
             Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
@@ -234,13 +264,21 @@ private:
         Write(204, parser->get().keep_alive() && !parser->content_length());
     }
 
+    /// Reads the body as it comes: each `BodyWindow` must bring the window's share at the body rate, or the rest of
+    /// the body, so that a body that stops is let go within the window whatever length it announced.
     void ReadBody() {
-        const uint64_t announced = parser->content_length().value_or(bodyLimit);
-        Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds +
-                                                 announced / std::max(1, server.limits.bodyBytesPerSecond)));
-        http::async_read(stream, buffer, *parser, [self = this->shared_from_this()](ErrorCode error, size_t) {
+        owed = static_cast<uint64_t>(BodyWindow.count()) * static_cast<uint64_t>(server.limits.bodyBytesPerSecond);
+        Tcp().expires_after(BodyWindow);
+        ReadBodyPart();
+    }
+
+    void ReadBodyPart() {
+        http::async_read_some(stream, buffer, *parser, [self = this->shared_from_this()](ErrorCode error, size_t used) {
             if (error) return self->Unreadable(error);
-            self->Dispatch();
+            if (self->parser->is_done()) return self->Dispatch();
+            if (used >= self->owed) return self->ReadBody();
+            self->owed -= used;
+            self->ReadBodyPart();
         });
     }
 
@@ -253,15 +291,38 @@ private:
         Answer(ErrorReply(400, "The request is unreadable"), false);
     }
 
+    /// Runs the operation on a worker; its body is let go once it has run, and its answer counts while it is written.
     void Dispatch() {
         request.body = std::move(parser->get().body());
-        const bool keep = parser->get().keep_alive();
-        net::post(request.method == "GET" ? server.readers : server.workers, [self = this->shared_from_this(), keep] {
-            Reply reply = self->server.api.Handle(self->request);
+        OnWorker(
+            request.method == "GET" ? server.readers : server.workers,
+            [](Connection& self) { return self.server.api.Handle(self.request); },
+            [](Connection& self, Reply reply) {
+                Free(self.request.body);
+                self.LetGo();
+                if (!self.Hold(reply.body.size())) reply = Busy();
+                self.Answer(std::move(reply), self.parser->get().keep_alive());
+            });
+    }
+
+    /// Runs `work` on one of `pool`'s threads, so that the store never holds up the threads that move bytes, and then
+    /// `then` with what it returns on this connection's strand.
+    template <typename Work, typename Then>
+    void OnWorker(net::thread_pool& pool, Work work, Then then) {
+        net::post(pool, [self = this->shared_from_this(), work, then] {
             net::post(self->stream.get_executor(),
-                      [self, keep, reply = std::move(reply)]() mutable { self->Answer(std::move(reply), keep); });
+                      [self, then, result = work(*self)]() mutable { then(*self, std::move(result)); });
         });
     }
+
+    /// Counts `bytes` of this request's body or answer against what the listener may hold.
+    bool Hold(uint64_t bytes) {
+        if (!server.Hold(bytes)) return false;
+        held += bytes;
+        return true;
+    }
+
+    void LetGo() { server.LetGo(std::exchange(held, 0)); }
 
     void Answer(Reply reply, bool keep) {
         response = http::response<http::string_body>();
@@ -282,12 +343,21 @@ private:
         http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
             self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
             if (std::exchange(self->counted, false)) --self->server.busy;
+            self->ForgetRequest();
             if (error) return;
             if (!keep) return self->Finish();
-            self->parser.reset();
-            self->response = {};
             self->AwaitRequest(false);
         });
+    }
+
+    /// Lets go of all that the request and its answer took, so that a kept connection holds no more than a new one.
+    void ForgetRequest() {
+        parser.reset();
+        Free(response.body());
+        response = {};
+        request = {};
+        LetGo();
+        buffer.shrink_to_fit();
     }
 
     /// Closes the connection the way that lets the client read the last answer: TLS says close_notify, and a plain
@@ -315,13 +385,15 @@ private:
     Stream stream;
     const std::string address;
     const bool refused;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{MaxHeadBytes};
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<http::response<http::empty_body>> interim;
     http::response<http::string_body> response;
     Request request;
     std::string method, loggedTarget;
-    uint64_t bodyLimit = 0;
+    /// The route's body limit, what the body still owes within its window, and what the request holds of the
+    /// listener's memory.
+    uint64_t bodyLimit = 0, owed = 0, held = 0;
     bool headOnly = false, counted = false;
     Clock::time_point started = Clock::now();
 };
@@ -411,6 +483,15 @@ void HttpServer::Leave(const std::string& address) {
     const std::lock_guard lock(mutex);
     --open;
     if (--perAddress[address] == 0) perAddress.erase(address);
+}
+
+bool HttpServer::Hold(uint64_t bytes) {
+    const uint64_t budget = static_cast<uint64_t>(std::max(1, limits.heldMiB)) << 20;
+    uint64_t now = held.load();
+    do
+        if (now + bytes > budget) return false;
+    while (!held.compare_exchange_weak(now, now + bytes));
+    return true;
 }
 
 void HttpServer::Log(const std::string& address, std::string_view method, std::string_view target, int status,

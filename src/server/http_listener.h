@@ -25,9 +25,12 @@ struct ConnectionLimits {
     /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past either, a
     /// connection is still told 503 with Retry-After.
     int total = 4096, perAddress = 512;
-    /// A new connection's first request must arrive whole within `headSeconds`, as must every later one's head from its
-    /// first byte; a body gets as long again, and a second more for each `bodyBytesPerSecond` it announces.
+    /// A new connection's first head must arrive whole within `headSeconds`, as must every later one from its first
+    /// byte; then every few seconds of a body must bring `bodyBytesPerSecond` for each of them, or the rest of it.
     int headSeconds = 10, bodyBytesPerSecond = 4096;
+    /// The bodies being read and the answers being written, for the whole listener at once: past it a request is
+    /// answered 503 with Retry-After rather than read, or in place of its answer.
+    int heldMiB = 256;
     /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
     int idleSeconds = 30, writeSeconds = 30;
     /// Threads that move bytes, and threads that run the operations; as many again run the reads (GET and HEAD).

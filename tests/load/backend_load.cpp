@@ -1,5 +1,5 @@
 // ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--pause MS] [--kills N] [--seed N]
-//                     [--hold N]
+//                     [--hold N] [--siege N]
 //
 // Starts ashfall-server on a fresh folder and loopback, and plays it as many players at once, each from an address of
 // its own: they sign in, save their state, post scores, read the boards and claim their inbox, each pausing about
@@ -8,7 +8,10 @@
 // errors. With --kills, the server is stopped dead at random moments that many times and started again on the same
 // folder; at the end every write that it acknowledged must be there, and the database must pass its integrity check.
 // With --hold, first opens that many connections that each send half a request's head, and prints what the server's
-// resident memory grew by for each. Exits 1 on any failure.
+// resident memory grew by for each. With --siege, first plays hostile clients, each from addresses of its own, and
+// prints what they made the server hold: one that sends a chunked body's trailer without end, 300 players who each
+// keep their connection after saving 1 MiB, and N players' saves that stop after their first byte, 32 to an address,
+// beside an honest player. Exits 1 on any failure.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -40,7 +43,7 @@ using Json = nlohmann::json;
 
 struct Options {
     std::string server, content;
-    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0, hold = 0;
+    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0, hold = 0, siege = 0;
     unsigned seed = 1;
 };
 
@@ -359,15 +362,131 @@ bool Hold(const ServerProcess& server, int count) {
     return open == count;
 }
 
+const std::string SignInPath = "/api/TokenAuth/GuestAuthenticate";
+const std::string SavePath = "/api/services/app/UserStateClient/CreateOrUpdate";
+
+/// Tokens of new players, `perAddress` of them signed in from each of the addresses `127.0.{block}.1` on.
+std::vector<std::pair<std::string, std::string>> SignUp(const ServerProcess& server, const std::string& gameId,
+                                                        int block, int count, int perAddress) {
+    std::vector<std::pair<std::string, std::string>> players(count);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 16; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int index = thread; index < count; index += 16) {
+                const std::string from =
+                    fmt::format("127.0.{}.{}", block + index / perAddress / 250, 1 + index / perAddress % 250);
+                const LoopbackAnswer answer =
+                    AskOverLoopback(from, server.port, SignInPath, {}, gameId,
+                                    Json{{"uniqueId", fmt::format("siege-{}-{}", block, index)}}.dump());
+                const Json parsed = Json::parse(answer.body, nullptr, false);
+                if (answer.status == 200) players[index] = {from, parsed["result"].value("accessToken", "")};
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    if (std::ranges::any_of(players, [](const auto& player) { return player.second.empty(); }))
+        throw std::runtime_error("a player of the siege could not sign up");
+    return players;
+}
+
+std::string SaveHead(const std::string& token, const std::string& gameId, size_t bytes) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer {}\r\nGameId: {}\r\nContent-Length: {}\r\n\r\n", SavePath,
+        token, gameId, bytes);
+}
+
+/// One connection sends a chunked sign-in's trailer, for up to 10 s or 256 MiB: it must be refused before the server
+/// grows by 16 MB.
+bool EndlessTrailer(const ServerProcess& server, const std::string& gameId) {
+    const int64_t before = server.ResidentKiB();
+    int64_t most = before;
+    LoopbackConnection connection("127.0.20.1", server.port);
+    connection.Send(fmt::format(
+        "POST {} HTTP/1.1\r\nGameId: {}\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{{}}\r\n0\r\n", SignInPath, gameId));
+    std::string lines, answer;
+    for (int line = 0; line < 8192; ++line) lines += "X-T: 1\r\n";
+    int64_t sent = 0;
+    const auto end = Clock::now() + 10s;
+    while (answer.empty() && Clock::now() < end && sent < (256 << 20) && connection.Send(lines)) {
+        sent += static_cast<int64_t>(lines.size());
+        answer = connection.ReadToEnd(0ms);
+        most = std::max(most, server.ResidentKiB());
+    }
+    answer += connection.ReadToEnd(100ms);
+    const bool refused = answer.starts_with("HTTP/1.1 400 ");
+    fmt::print("An endless trailer: {} after {} KiB, the server grown by {:.1f} MB at most\n",
+               refused ? "400" : "not refused", sent >> 10, static_cast<double>(most - before) / 1024);
+    return refused && most - before < 16 * 1024;
+}
+
+/// 300 players each keep their connection after saving 1 MiB: within a second of the last answer, the server must
+/// hold less than 50 MB more than before.
+bool KeptSaves(const ServerProcess& server, const std::string& gameId) {
+    const auto players = SignUp(server, gameId, 21, 300, 1);
+    const std::string body = Json{{"state", std::string((1 << 20) - 12, 'x')}}.dump();
+    const int64_t before = server.ResidentKiB();
+    std::vector<LoopbackConnection> kept;
+    int saved = 0;
+    for (const auto& [from, token] : players) {
+        kept.emplace_back(from, server.port);
+        kept.back().Send(SaveHead(token, gameId, body.size()) + body);
+        saved += kept.back().ReadAnswer(10s).starts_with("HTTP/1.1 200 ");
+    }
+    const int64_t answered = server.ResidentKiB();
+    std::this_thread::sleep_for(1s);
+    const int64_t after = server.ResidentKiB();
+    fmt::print(
+        "300 kept connections after a 1 MiB save each ({} answered 200): the server holds {:.1f} MB more at "
+        "their last answer, {:.1f} MB a second later\n",
+        saved, static_cast<double>(answered - before) / 1024, static_cast<double>(after - before) / 1024);
+    return saved == 300 && after - before < 50 * 1024;
+}
+
+/// `count` players' saves, announced at 1 MiB, stop after their first byte, 32 to an address: each must end within
+/// 15 s, and an honest player must be answered 200 at least 19 times in 20, 20 s after they began.
+bool StoppedBodies(const ServerProcess& server, const std::string& gameId, int count) {
+    const auto players = SignUp(server, gameId, 30, count, 32);
+    const auto honest = SignUp(server, gameId, 40, 1, 1).front();
+    const auto start = Clock::now();
+    std::vector<LoopbackConnection> stopped;
+    for (const auto& [from, token] : players) {
+        stopped.emplace_back(from, server.port);
+        stopped.back().Send(SaveHead(token, gameId, 1 << 20) + "{");
+    }
+    int open = count;
+    Clock::duration lastEnded{};
+    std::vector<bool> ended(stopped.size());
+    while (open > 0 && Clock::now() - start < 15s) {
+        for (size_t index = 0; index < stopped.size(); ++index)
+            if (!ended[index] && stopped[index].ClosedWithin(0ms)) {
+                ended[index] = true;
+                --open;
+                lastEnded = Clock::now() - start;
+            }
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_until(start + 20s);
+    int answered = 0;
+    for (int ask = 0; ask < 20; ++ask)
+        answered += AskOverLoopback(honest.first, server.port, SavePath, honest.second, gameId,
+                                    Json{{"state", fmt::format("honest {}", ask)}}.dump(), 2s)
+                        .status == 200;
+    fmt::print(
+        "{} saves stopped after their first byte, from {} addresses: {} still open after 15 s, the last ended "
+        "after {:.1f} s; 20 s after they began an honest player was answered 200 {} times in 20\n",
+        count, (count + 31) / 32, open, std::chrono::duration<double>(lastEnded).count(), answered);
+    return open == 0 && answered >= 19;
+}
+
 Options Read(int argc, char** argv) {
     if (argc < 3)
         throw std::runtime_error(
             "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
-            "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N]");
+            "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N] [--siege N]");
     Options options{argv[1], argv[2]};
     const LoadOption table[] = {{"--players", &options.players, 1, 2000}, {"--slow", &options.slow, 0, 250},
                                 {"--seconds", &options.seconds, 1, 600},  {"--pause", &options.pause, 1, 10'000},
-                                {"--kills", &options.kills, 0, 1000},     {"--hold", &options.hold, 0, 8000}};
+                                {"--kills", &options.kills, 0, 1000},     {"--hold", &options.hold, 0, 8000},
+                                {"--siege", &options.siege, 0, 4096}};
     ReadLoadOptions(argc, argv, 3, table, options.seed);
     return options;
 }
@@ -384,6 +503,13 @@ int main(int argc, char** argv) try {
         ServerProcess server(options, folder);
         server.Start();
         if (options.hold > 0 && !Hold(server, options.hold)) result = 1;
+        if (options.siege > 0) {
+            const std::string gameId = GameId(options.content);
+            // Each runs however the one before it went.
+            if (!EndlessTrailer(server, gameId)) result = 1;
+            if (!KeptSaves(server, gameId)) result = 1;
+            if (!StoppedBodies(server, gameId, options.siege)) result = 1;
+        }
         Load load(options, server);
         const auto start = Clock::now();
         load.Run();

@@ -186,8 +186,14 @@ TEST_F(ApiTest, RefusesStrangersAndMalformedInput) {
         EXPECT_EQ(reply.status, 400) << body.substr(0, 20);
         EXPECT_TRUE(Json::parse(reply.body).at("error").at("message").is_string());
     }
+    // The scheme is the same in any case; a sign-in, like every call of the game, names the game.
+    EXPECT_EQ(
+        Api(*store, "game").Handle({"GET", "/api/services/app/UserStateClient/Get", "bEARER  " + token, "game"}).status,
+        404);
     gameId = "another game";
     EXPECT_EQ(Send(token, "SupportClient/GetAll").status, 401);
+    gameId = "";
+    EXPECT_EQ(Send("", "/api/TokenAuth/GuestAuthenticate", R"({"uniqueId":"two"})").status, 401);
 }
 
 TEST_F(ApiTest, OnePlayerCannotReadOrChangeAnothersStateInboxOrTickets) {

@@ -29,6 +29,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view ServiceInfo = "/api/services/app/ServiceInfo/GetServiceInfo";
 constexpr std::string_view GuestSignIn = "/api/TokenAuth/GuestAuthenticate";
+constexpr std::string_view CloudSave = "/api/services/app/UserStateClient/CreateOrUpdate";
+
+/// The head of a cloud save that announces `bytes` of body.
+std::string SaveHead(const std::string& token, size_t bytes) {
+    return fmt::format("POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nGameId: game\r\nContent-Length: {}\r\n\r\n",
+                       CloudSave, token, bytes);
+}
+
+/// A cloud save's body of about `bytes`.
+std::string SaveBody(size_t bytes) { return nlohmann::json{{"state", std::string(bytes - 12, 'x')}}.dump(); }
 
 /// A backend as players on other machines reach it, on a clock that the test moves.
 class ListenerTest : public testing::Test {
@@ -41,10 +51,16 @@ protected:
         port = PortOf(listener->Url());
     }
 
-    int SignIn(const std::string& from, const std::string& device) {
-        return AskOverLoopback(from, port, std::string(GuestSignIn), {}, {},
-                               nlohmann::json{{"uniqueId", device}}.dump())
-            .status;
+    LoopbackAnswer AskSignIn(const std::string& from, const std::string& device) {
+        return AskOverLoopback(from, port, std::string(GuestSignIn), {}, "game",
+                               nlohmann::json{{"uniqueId", device}}.dump());
+    }
+
+    int SignIn(const std::string& from, const std::string& device) { return AskSignIn(from, device).status; }
+
+    /// A new player's token.
+    std::string Token(const std::string& from, const std::string& device) {
+        return nlohmann::json::parse(AskSignIn(from, device).body)["result"]["accessToken"];
     }
 
     /// How long the slowest of five service-information requests from `from` took; a minute when one failed.
@@ -125,21 +141,18 @@ TEST_F(ListenerTest, AnnouncedBodyPastItsRouteIsRefusedBeforeItIsSent) {
     }
     // A chunked body says nothing of its length up front, and is cut off where it passes the limit.
     LoopbackConnection chunked("127.0.0.2", port);
-    chunked.Send(fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n", GuestSignIn));
+    chunked.Send(
+        fmt::format("POST {} HTTP/1.1\r\nGameId: game\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n", GuestSignIn));
     EXPECT_TRUE(chunked.ReadToEnd(1s).starts_with("HTTP/1.1 413 "));
-    // A save of 64 KiB goes through, at the pace of a slow line.
-    const std::string state(64 << 10, 'x');
+    // A player's save of 64 KiB goes through, at the pace of a slow line.
     LoopbackConnection saving("127.0.0.2", port);
-    const std::string body = nlohmann::json{{"state", state}}.dump();
-    saving.Send(
-        fmt::format("POST /api/services/app/UserStateClient/CreateOrUpdate HTTP/1.1\r\nContent-Length: "
-                    "{}\r\n\r\n",
-                    body.size()));
+    const std::string body = SaveBody(64 << 10);
+    saving.Send(SaveHead(Token("127.0.0.2", "saver"), body.size()));
     for (size_t at = 0; at < body.size(); at += 8192) {
         saving.Send(std::string_view(body).substr(at, 8192));
         std::this_thread::sleep_for(20ms);
     }
-    EXPECT_TRUE(saving.ReadToEnd(1s).starts_with("HTTP/1.1 401 "));
+    EXPECT_TRUE(saving.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
 }
 
 TEST_F(ListenerTest, TheLibrarysParserRefusesWhatIsAmbiguous) {
@@ -161,6 +174,137 @@ TEST_F(ListenerTest, TheLibrarysParserRefusesWhatIsAmbiguous) {
     EXPECT_NE(answers.find("\r\n\r\nHTTP/1.1 204 No Content\r\nAllow: POST\r\n"), std::string::npos) << answers;
 }
 
+TEST_F(ListenerTest, ATrailerCountsAgainstTheHeadLimit) {
+    Start();
+    const std::string body = nlohmann::json{{"uniqueId", "trailing"}}.dump();
+    const std::string head =
+        fmt::format("POST {} HTTP/1.1\r\nGameId: game\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n",
+                    GuestSignIn, body.size(), body);
+    // A line of trailer is taken; one that goes on past the head's limit is refused as soon as it passes it.
+    LoopbackConnection shortTrailer("127.0.10.1", port);
+    shortTrailer.Send(head + "X-T: 1\r\n\r\n");
+    EXPECT_TRUE(shortTrailer.ReadToEnd(1s).starts_with("HTTP/1.1 200 "));
+
+    LoopbackConnection endless("127.0.10.2", port);
+    endless.Send(head);
+    std::string trailer;
+    for (int line = 0; line < 4096; ++line) trailer += "X-T: 1\r\n";
+    for (int part = 0; part < 64 && endless.Send(trailer); ++part) {
+    }
+    const std::string answer = endless.ReadToEnd(1s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << answer;
+}
+
+TEST_F(ListenerTest, ACodingThatDoesNotEndInChunkedIsRefusedAndTheConnectionClosed) {
+    Start();
+    // What follows the head would otherwise be read as a request of its own.
+    const std::string smuggled = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
+    int address = 0;
+    for (const std::string_view coding : {"gzip"sv, "chunked, gzip"sv, "xchunked"sv, "chunked, chunked"sv})
+        for (const bool withLength : {false, true}) {
+            LoopbackConnection connection(fmt::format("127.0.11.{}", ++address), port);
+            const auto start = Clock::now();
+            connection.Send(fmt::format(
+                "POST {} HTTP/1.1\r\nGameId: game\r\nTransfer-Encoding: {}\r\n{}\r\n{}", GuestSignIn, coding,
+                withLength ? fmt::format("Content-Length: {}\r\n", smuggled.size()) : "", smuggled));
+            const std::string answers = connection.ReadToEnd(2s);
+            EXPECT_LT(Clock::now() - start, 1s) << coding << " was not closed";
+            EXPECT_TRUE(answers.starts_with("HTTP/1.1 400 ")) << coding << ": " << answers;
+            EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << coding << ": " << answers;
+        }
+}
+
+TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget) {
+    Start({.perAddress = 32, .heldMiB = 2});
+    // A save of 1 MiB whose token is no one's, or in another's game, is refused before a byte of its body is sent.
+    for (const std::string& head :
+         {SaveHead("no one's", 1 << 20),
+          fmt::format("POST {} HTTP/1.1\r\nGameId: another\r\nContent-Length: 100\r\n\r\n", GuestSignIn)}) {
+        LoopbackConnection stranger("127.0.12.1", port);
+        const auto start = Clock::now();
+        stranger.Send(head);
+        const std::string answer = stranger.ReadToEnd(2s);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 401 ")) << answer;
+        EXPECT_LT(Clock::now() - start, 1s);
+    }
+    // The scheme is "bearer" in any case.
+    const std::string token = Token("127.0.12.2", "first");
+    EXPECT_EQ(AskOverLoopback("127.0.12.2", port, std::string(CloudSave), token, "game", SaveBody(100)).status, 200);
+    LoopbackConnection lower("127.0.12.2", port);
+    const std::string body = SaveBody(100);
+    lower.Send(
+        fmt::format("POST {} HTTP/1.1\r\nAuthorization: bEARER {}\r\nGameId: game\r\nContent-Length: {}\r\n\r\n{}",
+                    CloudSave, token, body.size(), body));
+    EXPECT_TRUE(lower.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+
+    // While two players' saves of 900 KiB are coming, a third's is told to come back, unread; then it is taken.
+    const std::string whole = SaveBody(900 << 10), third = Token("127.0.12.3", "third");
+    std::vector<LoopbackConnection> coming;
+    for (const std::string& from : {"127.0.12.2", "127.0.12.4"}) {
+        coming.emplace_back(from, port);
+        coming.back().Send(SaveHead(token, whole.size()) + whole.substr(0, 1000));
+    }
+    std::this_thread::sleep_for(200ms);
+    LoopbackConnection refused("127.0.12.3", port);
+    refused.Send(SaveHead(third, whole.size()));
+    const std::string refusal = refused.ReadToEnd(1s);
+    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal;
+    EXPECT_NE(refusal.find("\r\nRetry-After: "), std::string::npos) << refusal;
+    for (LoopbackConnection& connection : coming) {
+        connection.Send(whole.substr(1000));
+        EXPECT_TRUE(connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+    }
+    EXPECT_EQ(AskOverLoopback("127.0.12.3", port, std::string(CloudSave), third, "game", whole).status, 200);
+}
+
+TEST_F(ListenerTest, ABodyMustKeepItsPaceAndOneThatStopsIsLetGo) {
+    Start({.perAddress = 32, .bodyBytesPerSecond = 1024});
+    const std::string token = Token("127.0.13.1", "steady");
+    // A save announced at 1 MiB whose first byte is all that comes, and a body that keeps above the rate for longer
+    // than a stretch of it.
+    LoopbackConnection stopped("127.0.13.1", port), steady("127.0.13.2", port);
+    const auto start = Clock::now();
+    stopped.Send(SaveHead(token, 1 << 20) + "{");
+    auto stoppedFor = std::async(std::launch::async, [&] {
+        stopped.ClosedWithin(15s);
+        return Clock::now() - start;
+    });
+    const std::string body = SaveBody(14 << 10);
+    steady.Send(SaveHead(token, body.size()));
+    for (size_t at = 0; at < body.size(); at += 512) {
+        steady.Send(std::string_view(body).substr(at, 512));
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_TRUE(steady.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+    EXPECT_LT(stoppedFor.get(), 8s);
+}
+
+TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
+    Start({.perAddress = 32, .heldMiB = 1});
+    const std::string token = Token("127.0.14.1", "reader");
+    ASSERT_EQ(AskOverLoopback("127.0.14.1", port, std::string(CloudSave), token, "game", SaveBody(700 << 10)).status,
+              200);
+    // A client that asks for its save again and again and never reads fills what the system buffers, and then holds
+    // an answer; meanwhile another's save is refused, and taken once the first has read all.
+    const std::string get = fmt::format(
+        "GET /api/services/app/UserStateClient/Get HTTP/1.1\r\nAuthorization: Bearer {}\r\nGameId: game\r\n\r\n",
+        token);
+    LoopbackConnection stalled("127.0.14.2", port);
+    std::string asks;
+    for (int ask = 0; ask < 12; ++ask) asks += get;
+    stalled.Send(asks);
+    std::this_thread::sleep_for(500ms);
+    const LoopbackAnswer refused =
+        AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game");
+    EXPECT_EQ(refused.status, 503);
+    const std::string answers = stalled.ReadToEnd(2s);
+    size_t answered = 0;
+    for (size_t at = answers.find("HTTP/1.1 200 "); at != std::string::npos; at = answers.find("HTTP/1.1 200 ", at + 1))
+        ++answered;
+    EXPECT_EQ(answered, 12u);
+    EXPECT_EQ(AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game").status, 200);
+}
+
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
     Start();
     std::atomic<int> made = 0, refused = 0;
@@ -178,8 +322,7 @@ TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn)
     EXPECT_EQ(made, SharedSignUps.burst);
     EXPECT_EQ(made + refused, 1000);
 
-    const LoopbackAnswer answer = AskOverLoopback("127.0.0.2", port, std::string(GuestSignIn), {}, {},
-                                                  nlohmann::json{{"uniqueId", "one more"}}.dump());
+    const LoopbackAnswer answer = AskSignIn("127.0.0.2", "one more");
     EXPECT_EQ(answer.status, 429);
     EXPECT_EQ(nlohmann::json::parse(answer.body)["error"]["message"],
               "Too many new players from this address, try again later");
@@ -348,8 +491,8 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
     Start();
     LoopbackConnection idle("127.0.0.2", port), busy("127.0.0.3", port);
     const std::string body = nlohmann::json{{"uniqueId", "late"}}.dump();
-    busy.Send(
-        fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", GuestSignIn, body.size(), body.substr(0, 4)));
+    busy.Send(fmt::format("POST {} HTTP/1.1\r\nGameId: game\r\nContent-Length: {}\r\n\r\n{}", GuestSignIn, body.size(),
+                          body.substr(0, 4)));
     std::this_thread::sleep_for(100ms);
     const auto start = Clock::now();
     auto draining = std::async(std::launch::async, [this] { listener->Drain(5s); });

@@ -138,7 +138,7 @@ TEST(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsToken
         std::optional<int64_t> user;
         store.Transact([&] { user = store.UserOfToken("kept"); });
         EXPECT_EQ(user, 1001) << opening;
-        const Request signIn{"POST", "/api/TokenAuth/GuestAuthenticate", "", "", R"({"uniqueId":"new"})"};
+        const Request signIn{"POST", "/api/TokenAuth/GuestAuthenticate", "", "game", R"({"uniqueId":"new"})"};
         EXPECT_EQ(Api(store, "game").Handle(signIn).status, 200) << opening;
     }
 }

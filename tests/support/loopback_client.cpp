@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -59,6 +61,27 @@ std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) {
     std::string received;
     char chunk[16384];
     for (;;) {
+        pollfd wait{socket, POLLIN, 0};
+        if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return received;
+        const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) return received;
+        received.append(chunk, static_cast<size_t>(got));
+    }
+}
+
+std::string LoopbackConnection::ReadAnswer(std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    std::string received;
+    char chunk[16384];
+    for (;;) {
+        const size_t headEnd = received.find("\r\n\r\n");
+        if (headEnd != std::string::npos) {
+            std::string head = received.substr(0, headEnd);
+            std::transform(head.begin(), head.end(), head.begin(), [](char c) { return std::tolower(c); });
+            const size_t length = head.find("\r\ncontent-length:");
+            if (length == std::string::npos || received.size() >= headEnd + 4 + std::stoull(head.substr(length + 17)))
+                return received;
+        }
         pollfd wait{socket, POLLIN, 0};
         if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return received;
         const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
