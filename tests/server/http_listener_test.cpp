@@ -2,14 +2,17 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <openssl/ec.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -188,6 +191,33 @@ TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn)
     now += SharedSignUps.everySeconds;
     EXPECT_EQ(SignIn("127.0.0.2", "one more"), 200);
     EXPECT_EQ(SignIn("127.0.0.2", "and another"), 429);
+}
+
+TEST_F(ListenerTest, WithEveryDescriptorTakenTheStoreStillReads) {
+    Start();
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 64; ++client) held.emplace_back(fmt::format("127.0.5.{}", 1 + client), port);
+    std::this_thread::sleep_for(200ms);
+    // The process may open few more files than it has open now, and takes all but two of those: one connection more,
+    // its end here and the server's, uses up the limit.
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, static_cast<rlim_t>(highest) + 100);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int file = open("/dev/null", O_RDONLY); file >= 0; file = dup(file)) taken.push_back(file);
+    for (int spare = 0; spare < 2; ++spare) {
+        close(taken.back());
+        taken.pop_back();
+    }
+    const LoopbackAnswer answer = AskOverLoopback("127.0.0.2", port, std::string(ServiceInfo), {}, {}, {}, 2s);
+    for (const int file : taken) close(file);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(answer.status, 200) << answer.body;
 }
 
 /// A certificate for 127.0.0.1 that signs itself, and its key, as PEM files in `folder`.
