@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -47,6 +48,15 @@ constexpr std::chrono::seconds RefusalTime{2};
 constexpr const char* RetryAfter = "5";
 /// The longest target that an access-log line shows.
 constexpr size_t LoggedTargetBytes = 200;
+/// The key exchanges that a TLS client may use, in the server's order.
+constexpr const char* KeyExchanges = "X25519:P-256";
+/// Once this many connections more than now were open at once, and at least half of them have gone, the memory that
+/// they left free is given back to the system.
+constexpr int TrimAfterConnections = 256;
+/// I/O threads by the machine: one for every two processor threads, within these. One for each costs a lone
+/// connection's handshake nearly twice the processor (threads woken for nothing), while a flood of handshakes needs
+/// more than two.
+constexpr int FewestIoThreads = 2, MostIoThreads = 16;
 
 /// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
 std::string AddressOf(const tcp::endpoint& peer) {
@@ -66,8 +76,14 @@ std::optional<net::ssl::context> MakeTls(const HttpEndpoint& endpoint) {
         context.use_certificate_chain_file(endpoint.certificate.string());
         context.use_private_key_file(endpoint.privateKey.string(), net::ssl::context::pem);
         if (SSL_CTX_check_private_key(context.native_handle()) != 1) throw std::runtime_error("mismatch");
-        // An idle connection then keeps no TLS buffers, which is most of what a held connection costs.
-        SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+        SSL_CTX* native = context.native_handle();
+        // An idle connection then keeps none of OpenSSL's own record buffers.
+        SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
+        // Only the cheap key exchanges, X25519 first, whatever the system's own list: a client whose share is on a
+        // costlier curve is asked again for one of these, which every client of TLS 1.3 must offer, rather than
+        // costing the server several times the processor.
+        if (SSL_CTX_set1_groups_list(native, KeyExchanges) != 1) throw std::runtime_error("groups");
+        SSL_CTX_set_options(native, SSL_OP_CIPHER_SERVER_PREFERENCE);
         return context;
     } catch (const std::exception&) {
         throw std::runtime_error("cannot use the certificate and its key");
@@ -102,7 +118,7 @@ public:
 private:
     // Before the loop, whose end ends the connections that count here.
     std::mutex mutex;
-    int open = 0;
+    int open = 0, mostSinceTrim = 0;
     std::map<std::string, int> perAddress;
 
 public:
@@ -336,7 +352,10 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       pause(std::in_place, acceptor->get_executor()) {
     Listen(endpoint);
     Accept();
-    for (int thread = 0; thread < std::max(1, limits.ioThreads); ++thread) threads.emplace_back([this] { io->run(); });
+    const int ioThreads = limits.ioThreads > 0 ? limits.ioThreads
+                                               : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2,
+                                                            FewestIoThreads, MostIoThreads);
+    for (int thread = 0; thread < ioThreads; ++thread) threads.emplace_back([this] { io->run(); });
 }
 
 void HttpServer::Listen(const HttpEndpoint& endpoint) {
@@ -400,14 +419,24 @@ bool HttpServer::Enter(const std::string& address) {
     int& fromThere = perAddress[address];
     if (fromThere >= limits.perAddress) return false;
     ++fromThere;
-    ++open;
+    mostSinceTrim = std::max(mostSinceTrim, ++open);
     return true;
 }
 
 void HttpServer::Leave(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    --open;
-    if (--perAddress[address] == 0) perAddress.erase(address);
+    bool trim = false;
+    {
+        const std::lock_guard lock(mutex);
+        --open;
+        if (--perAddress[address] == 0) perAddress.erase(address);
+        // A flood leaves the allocator holding what its connections used; giving that back walks the whole heap, so
+        // it is done only when many have gone, and by a worker.
+        if (mostSinceTrim - open >= TrimAfterConnections && open <= mostSinceTrim / 2) {
+            mostSinceTrim = open;
+            trim = true;
+        }
+    }
+    if (trim) net::post(workers, [] { malloc_trim(0); });
 }
 
 void HttpServer::Log(const std::string& address, std::string_view method, std::string_view target, int status,

@@ -1,13 +1,9 @@
 #include "server/http_listener.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <openssl/ec.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +18,7 @@
 #include "server/api.h"
 #include "server/store.h"
 #include "support/loopback_client.h"
+#include "support/tls_client.h"
 
 namespace server {
 namespace {
@@ -222,26 +219,8 @@ TEST_F(ListenerTest, WithEveryDescriptorTakenTheStoreStillReads) {
 
 /// A certificate for 127.0.0.1 that signs itself, and its key, as PEM files in `folder`.
 HttpEndpoint SecureEndpoint(const std::filesystem::path& folder) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* certificate = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-    X509_set_pubkey(certificate, key);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    X509_sign(certificate, key, EVP_sha256());
-    HttpEndpoint endpoint{.certificate = folder / "certificate.pem", .privateKey = folder / "key.pem"};
-    FILE* file = std::fopen(endpoint.certificate.c_str(), "w");
-    PEM_write_X509(file, certificate);
-    std::fclose(file);
-    file = std::fopen(endpoint.privateKey.c_str(), "w");
-    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(file);
-    X509_free(certificate);
-    EVP_PKEY_free(key);
-    return endpoint;
+    const auto [certificate, key] = WriteSelfSignedCertificate(folder);
+    return {.certificate = certificate, .privateKey = key};
 }
 
 size_t Collect(char* bytes, size_t size, size_t count, void* into) {
@@ -275,28 +254,9 @@ std::pair<std::vector<long>, long> AskTwiceOnOneConnection(const std::string& ba
 
 /// Whether the server, asked to close after its answer, says so under TLS rather than only closing the socket.
 bool ClosesWithCloseNotify(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in place{};
-    place.sin_family = AF_INET;
-    place.sin_port = htons(static_cast<uint16_t>(port));
-    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) return false;
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    SSL* tls = SSL_new(context);
-    SSL_set_fd(tls, socket);
-    bool notified = false;
-    const std::string request = fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo);
-    if (SSL_connect(tls) == 1 && SSL_write(tls, request.data(), static_cast<int>(request.size())) > 0) {
-        char bytes[4096];
-        int got = 0;
-        while ((got = SSL_read(tls, bytes, sizeof bytes)) > 0) {
-        }
-        notified = SSL_get_error(tls, got) == SSL_ERROR_ZERO_RETURN;
-    }
-    SSL_free(tls);
-    SSL_CTX_free(context);
-    close(socket);
-    return notified;
+    TlsClient client(port);
+    return client.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo)) &&
+           client.ReadToEnd(2s).second;
 }
 
 TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
@@ -313,6 +273,20 @@ TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
     EXPECT_EQ(statuses, (std::vector<long>{200, 200}));
     EXPECT_EQ(connections, 1);
     EXPECT_TRUE(ClosesWithCloseNotify(PortOf(secure.Url())));
+}
+
+TEST_F(ListenerTest, TlsClientsGetTheCheapKeyExchange) {
+    store.emplace(folder.Path(), Seed{}, [this] { return now.load(); });
+    api.emplace(*store, "game");
+    const HttpListener secure(*api, SecureEndpoint(folder.Path()), {.headSeconds = 1});
+    // A share on a costlier curve is answered by asking for another; a client with none of the cheap ones is refused.
+    for (const auto& [groups, expected] : {std::pair{"X25519:P-256", NID_X25519},
+                                           {"P-384:X25519", NID_X25519},
+                                           {"P-521:P-256", NID_X9_62_prime256v1},
+                                           {"P-384:P-521", NID_undef}}) {
+        const TlsClient client(PortOf(secure.Url()), groups);
+        EXPECT_EQ(client.Connected() ? SSL_get_negotiated_group(client.Native()) : NID_undef, expected) << groups;
+    }
 }
 
 TEST_F(ListenerTest, AnswersTwoRequestsOnOneConnection) {
