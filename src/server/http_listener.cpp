@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/api.h"
@@ -53,6 +54,9 @@ constexpr const char* KeyExchanges = "X25519:P-256";
 /// Once this many connections more than now were open at once, and at least half of them have gone, the memory that
 /// they left free is given back to the system.
 constexpr int TrimAfterConnections = 256;
+/// How long a kept connection that a drain finds between requests may still send the next one, when its last answer
+/// has only just left: one sent at once on the answer is then read and answered rather than cut off.
+constexpr auto NextRequestTime = 200ms;
 /// I/O threads by the machine: one for every two processor threads, within these. One for each costs a lone
 /// connection's handshake nearly twice the processor (threads woken for nothing), while a flood of handshakes needs
 /// more than two.
@@ -90,6 +94,16 @@ std::optional<net::ssl::context> MakeTls(const HttpEndpoint& endpoint) {
     }
 }
 
+/// A connection as a drain reaches it while it waits for a request.
+class Waiting {
+public:
+    /// Closes it, on its own thread, unless its next request has begun to arrive or may still be on its way.
+    virtual void CloseIfIdle() = 0;
+
+protected:
+    ~Waiting() = default;
+};
+
 }  // namespace
 
 /// The listener's state that its connections share.
@@ -105,14 +119,17 @@ public:
     void Leave(const std::string& address);
     void Log(const std::string& address, std::string_view method, std::string_view target, int status,
              Clock::time_point started);
+    /// Keeps a connection where a drain finds it, from when it waits for a request until `Unwait`.
+    void Wait(Waiting* connection, std::weak_ptr<Waiting> owner);
+    void Unwait(Waiting* connection);
 
     const Api& api;
     const ConnectionLimits limits;
     std::FILE* const accessLog;
     std::optional<net::ssl::context> tls;
     std::string url;
-    /// Connections being turned away with a 503, and requests between their first byte and their answer.
-    std::atomic<int> refusing = 0, busy = 0;
+    /// Connections being turned away with a 503, and connections that are not yet closing.
+    std::atomic<int> refusing = 0, live = 0;
     std::atomic<bool> draining = false;
 
 private:
@@ -120,6 +137,8 @@ private:
     std::mutex mutex;
     int open = 0, mostSinceTrim = 0;
     std::map<std::string, int> perAddress;
+    std::mutex waitingMutex;
+    std::unordered_map<Waiting*, std::weak_ptr<Waiting>> waiting;
 
 public:
     std::optional<net::io_context> io{std::in_place};
@@ -130,6 +149,7 @@ private:
     void Accept();
     void Admit(tcp::socket socket);
     void Stop();
+    void CloseIdle();
 
     std::optional<tcp::acceptor> acceptor;
     std::optional<net::steady_timer> pause;
@@ -141,20 +161,25 @@ namespace {
 
 /// One client's connection, plain or under TLS, from its first request to its last answer.
 template <typename Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
-        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {}
+        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {
+        ++server.live;
+    }
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires Secure
-        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {}
+        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {
+        ++server.live;
+    }
     Connection(const Connection&) = delete;
 
     ~Connection() {
-        if (counted) --server.busy;
+        server.Unwait(this);
+        if (!closing) --server.live;
         if (refused)
             --server.refusing;
         else
@@ -163,6 +188,16 @@ public:
 
     void Start() {
         net::dispatch(stream.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
+    }
+
+    void CloseIfIdle() override {
+        net::post(stream.get_executor(), [self = this->shared_from_this()] {
+            ErrorCode error;
+            if (!self->waiting || self->Tcp().socket().available(error) > 0 ||
+                Clock::now() - self->idleSince < NextRequestTime)
+                return;
+            self->Tcp().cancel();
+        });
     }
 
 private:
@@ -183,12 +218,19 @@ private:
     /// handshake too, on a kept one for as long as it may idle.
     void AwaitRequest(bool first) {
         if (!first) {
-            if (server.draining) return Finish();
+            idleSince = Clock::now();
             Tcp().expires_after(std::chrono::seconds(server.limits.idleSeconds));
         }
         if (buffer.size() > 0) return ReadHead(first);
+        // A drain closes it while it waits.
+        waiting = true;
+        server.Wait(this, this->weak_from_this());
         stream.async_read_some(buffer.prepare(FirstReadBytes),
                                [self = this->shared_from_this(), first](ErrorCode error, size_t size) {
+                                   self->waiting = false;
+                                   self->server.Unwait(self.get());
+                                   if (error == net::error::operation_aborted && self->server.draining)
+                                       return self->Finish();
                                    if (error) return;
                                    self->buffer.commit(size);
                                    self->ReadHead(first);
@@ -196,7 +238,6 @@ private:
     }
 
     void ReadHead(bool first) {
-        if (!std::exchange(counted, true)) ++server.busy;
         started = Clock::now();
         if (!first) Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds));
         parser.emplace();
@@ -208,11 +249,12 @@ private:
     }
 
     void OnHead(ErrorCode error) {
-        if (error) return Unreadable(error);
         const http::request<http::string_body>& head = parser->get();
         const std::string_view target(head.target().data(), head.target().size());
-        loggedTarget = target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
-        method = std::string(head.method_string());
+        // A head refused after its request line is logged by that line.
+        loggedTarget = target.empty() ? "-" : target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
+        method = head.method_string().empty() ? "-" : std::string(head.method_string());
+        if (error) return Unreadable(error);
         request = {};
         ReadTarget(target, request);
         request.method = head.method() == http::verb::head ? "GET" : method;
@@ -295,7 +337,6 @@ private:
         Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
         http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
             self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
-            if (std::exchange(self->counted, false)) --self->server.busy;
             if (error) return;
             if (!keep) return self->Finish();
             self->parser.reset();
@@ -307,6 +348,7 @@ private:
     /// Closes the connection the way that lets the client read the last answer: TLS says close_notify, and a plain
     /// connection reads what the client still sends, so that closing with it unread does not reset the connection.
     void Finish() {
+        if (!std::exchange(closing, true)) --server.live;
         Tcp().expires_after(LingerTime);
         if constexpr (Secure) {
             stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
@@ -336,8 +378,8 @@ private:
     Request request;
     std::string method, loggedTarget;
     uint64_t bodyLimit = 0;
-    bool headOnly = false, counted = false;
-    Clock::time_point started = Clock::now();
+    bool headOnly = false, waiting = false, closing = false;
+    Clock::time_point started = Clock::now(), idleSince = started;
 };
 
 }  // namespace
@@ -450,6 +492,26 @@ void HttpServer::Log(const std::string& address, std::string_view method, std::s
     std::fwrite(line.data(), 1, line.size(), accessLog);
 }
 
+void HttpServer::Wait(Waiting* connection, std::weak_ptr<Waiting> owner) {
+    const std::lock_guard lock(waitingMutex);
+    waiting.insert_or_assign(connection, std::move(owner));
+}
+
+void HttpServer::Unwait(Waiting* connection) {
+    const std::lock_guard lock(waitingMutex);
+    waiting.erase(connection);
+}
+
+void HttpServer::CloseIdle() {
+    std::vector<std::shared_ptr<Waiting>> idle;
+    {
+        const std::lock_guard lock(waitingMutex);
+        for (const auto& [connection, owner] : waiting)
+            if (std::shared_ptr<Waiting> held = owner.lock()) idle.push_back(std::move(held));
+    }
+    for (const std::shared_ptr<Waiting>& connection : idle) connection->CloseIfIdle();
+}
+
 void HttpServer::Drain(std::chrono::milliseconds grace) {
     draining = true;
     net::post(acceptor->get_executor(), [this] {
@@ -458,7 +520,12 @@ void HttpServer::Drain(std::chrono::milliseconds grace) {
         pause->cancel();
     });
     const auto deadline = Clock::now() + grace;
-    while (busy > 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    // Each connection closes after its answer, and those between requests are closed from here; a request that has
+    // begun, on any of them, keeps the listener until it is answered.
+    while (live > 0 && Clock::now() < deadline) {
+        CloseIdle();
+        std::this_thread::sleep_for(10ms);
+    }
     Stop();
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -33,11 +34,11 @@ constexpr std::string_view GuestSignIn = "/api/TokenAuth/GuestAuthenticate";
 /// A backend as players on other machines reach it, on a clock that the test moves.
 class ListenerTest : public testing::Test {
 protected:
-    void Start(ConnectionLimits limits = SharedConnections) {
+    void Start(ConnectionLimits limits = SharedConnections, std::FILE* accessLog = nullptr) {
         store.emplace(
             folder.Path(), Seed{}, [this] { return now.load(); }, SharedSignUps);
         api.emplace(*store, "game");
-        listener.emplace(*api, HttpEndpoint{}, limits);
+        listener.emplace(*api, HttpEndpoint{}, limits, accessLog);
         port = PortOf(listener->Url());
     }
 
@@ -348,8 +349,15 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
 }
 
-TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
+TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAtOnce) {
     Start();
+    // 20 kept connections that have had an answer, one that never asked, and one whose body is still coming.
+    std::vector<LoopbackConnection> kept;
+    for (int client = 0; client < 20; ++client) {
+        kept.emplace_back(fmt::format("127.0.7.{}", 1 + client), port);
+        kept.back().Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+        ASSERT_TRUE(kept.back().ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+    }
     LoopbackConnection idle("127.0.0.2", port), busy("127.0.0.3", port);
     const std::string body = nlohmann::json{{"uniqueId", "late"}}.dump();
     busy.Send(
@@ -357,7 +365,11 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
     std::this_thread::sleep_for(100ms);
     const auto start = Clock::now();
     auto draining = std::async(std::launch::async, [this] { listener->Drain(5s); });
-    std::this_thread::sleep_for(300ms);
+    int closed = idle.ClosedWithin(500ms);
+    for (LoopbackConnection& connection : kept)
+        closed += connection.ClosedWithin(
+            std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(start + 500ms - Clock::now())));
+    EXPECT_EQ(closed, 21) << "of 21 closed within 0.5 s";
     EXPECT_EQ(AskOverLoopback("127.0.0.4", port, std::string(ServiceInfo), {}, {}, {}, 1s).status, 0);
     busy.Send(body.substr(4));
     const std::string answer = busy.ReadToEnd(2s);
@@ -365,7 +377,61 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
     EXPECT_NE(answer.find("Connection: close"), std::string::npos);
     draining.get();
     EXPECT_LT(Clock::now() - start, 2s);
-    EXPECT_TRUE(idle.ClosedWithin(100ms));
+}
+
+TEST_F(ListenerTest, ReadersOnKeptConnectionsAreAllAnsweredAcrossADrain) {
+    Start();
+    // Each reader asks again as soon as it has its answer, until one says the connection closes; a reader that finds
+    // its connection closed before it asks has lost nothing.
+    std::atomic<int> answered = 0, unanswered = 0;
+    std::vector<std::future<void>> readers;
+    for (int reader = 0; reader < 64; ++reader)
+        readers.push_back(std::async(std::launch::async, [&, reader] {
+            LoopbackConnection connection(fmt::format("127.0.8.{}", 1 + reader), port);
+            const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
+            while (!connection.ClosedWithin(0ms) && connection.Send(request)) {
+                const std::string answer = connection.ReadAnswer(5s);
+                if (!answer.starts_with("HTTP/1.1 200 ")) {
+                    ++unanswered;
+                    return;
+                }
+                ++answered;
+                if (answer.find("\r\nConnection: close\r\n") != std::string::npos) return;
+            }
+        }));
+    std::this_thread::sleep_for(500ms);
+    listener->Drain(5s);
+    for (auto& reader : readers) reader.get();
+    RecordProperty("answered", answered.load());
+    EXPECT_EQ(unanswered, 0) << "of " << answered + unanswered;
+    EXPECT_GT(answered, 64);
+}
+
+TEST_F(ListenerTest, TheAccessLogNamesABadHeadByItsOwnRequestLine) {
+    const std::filesystem::path logFile = folder.Path() / "access.log";
+    std::FILE* log = std::fopen(logFile.c_str(), "w");
+    Start(SharedConnections, log);
+    // Each after a good request on the same connection: a head refused past its request line, and one refused in it.
+    for (const std::string_view bad : {"POST /api/nowhere?key=secret HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: "
+                                       "2\r\n\r\n"sv,
+                                       "GET /a b HTTP/1.1\r\n\r\n"sv}) {
+        LoopbackConnection connection("127.0.0.2", port);
+        connection.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+        ASSERT_TRUE(connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+        connection.Send(bad);
+        EXPECT_TRUE(connection.ReadToEnd(2s).starts_with("HTTP/1.1 400 ")) << bad;
+    }
+    listener.reset();
+    std::fclose(log);
+    std::ifstream written(logFile);
+    std::vector<std::string> requests;
+    for (std::string line; std::getline(written, line);) {
+        // The time, the address, then what is checked, then the milliseconds.
+        const size_t from = line.find(' ', line.find(' ') + 1) + 1;
+        requests.push_back(line.substr(from, line.rfind(' ') - from));
+    }
+    const std::string good = fmt::format("GET {} 200", ServiceInfo);
+    EXPECT_EQ(requests, (std::vector<std::string>{good, "POST /api/nowhere 400", good, "- - 400"}));
 }
 
 }  // namespace

@@ -67,6 +67,24 @@ std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) {
     }
 }
 
+std::string LoopbackConnection::ReadAnswer(std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    std::string received;
+    char chunk[16384];
+    for (;;) {
+        if (const size_t headEnd = received.find("\r\n\r\n"); headEnd != std::string::npos) {
+            const size_t length = received.find("\r\nContent-Length: ");
+            const size_t bodyBytes = length < headEnd ? std::stoul(received.substr(length + 18)) : 0;
+            if (received.size() >= headEnd + 4 + bodyBytes) return received;
+        }
+        pollfd wait{socket, POLLIN, 0};
+        if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return {};
+        const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) return {};
+        received.append(chunk, static_cast<size_t>(got));
+    }
+}
+
 bool LoopbackConnection::ClosedWithin(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     char chunk[256];

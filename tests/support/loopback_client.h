@@ -17,6 +17,9 @@ public:
     bool Send(std::string_view bytes);
     /// What arrives until the server closes, or until `limit` has passed.
     std::string ReadToEnd(std::chrono::milliseconds limit);
+    /// One HTTP answer, its head and as much body as its Content-Length says, read within `limit`; empty when the
+    /// server closed or the time ran out before it was whole.
+    std::string ReadAnswer(std::chrono::milliseconds limit);
     /// Whether the server closed it within `limit`.
     bool ClosedWithin(std::chrono::milliseconds limit);
 
