@@ -117,35 +117,30 @@ void Database::Writing::Commit() {
 }
 
 Database::Database(const std::filesystem::path& file)
-    : file(file),
-      writer(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
-      mostReaders(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), FewestReaders, MostReaders)) {
-    writer->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    : file(file), writer(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    writer->Exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+        "PRAGMA temp_store = MEMORY");
+    // Every reader opens here, with its files, so that a listener whose connections have taken every descriptor
+    // that the system allows still reads: a reader opened on demand would find none left.
+    const int readers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), FewestReaders, MostReaders);
+    for (int reader = 0; reader < readers; ++reader) {
+        auto& connection = idleReaders.emplace_back(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE));
+        // What slips past the check of each statement still cannot write. The read opens the WAL file too.
+        connection->Exec(
+            "PRAGMA query_only = ON; PRAGMA temp_store = MEMORY; BEGIN; SELECT count(*) FROM sqlite_schema; "
+            "ROLLBACK");
+    }
 }
 
 Database::~Database() = default;
 
 std::unique_ptr<Database::Connection> Database::TakeReader() {
     std::unique_lock lock(readersMutex);
-    readerReturned.wait(lock, [this] { return !idleReaders.empty() || openReaders < mostReaders; });
-    if (!idleReaders.empty()) {
-        std::unique_ptr<Connection> connection = std::move(idleReaders.back());
-        idleReaders.pop_back();
-        return connection;
-    }
-    ++openReaders;
-    lock.unlock();
-    try {
-        auto connection = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE);
-        // What slips past the check of each statement still cannot write.
-        connection->Exec("PRAGMA query_only = ON");
-        return connection;
-    } catch (...) {
-        lock.lock();
-        --openReaders;
-        readerReturned.notify_one();
-        throw;
-    }
+    readerReturned.wait(lock, [this] { return !idleReaders.empty(); });
+    std::unique_ptr<Connection> connection = std::move(idleReaders.back());
+    idleReaders.pop_back();
+    return connection;
 }
 
 void Database::ReturnReader(std::unique_ptr<Connection> connection) {

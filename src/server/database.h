@@ -104,8 +104,6 @@ private:
     std::mutex readersMutex;
     std::condition_variable readerReturned;
     std::vector<std::unique_ptr<Connection>> idleReaders;
-    int openReaders = 0;
-    const int mostReaders;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/api.h"
@@ -51,6 +53,18 @@ constexpr std::chrono::seconds RefusalTime{2};
 constexpr const char* RetryAfter = "5";
 /// The longest target that an access-log line shows.
 constexpr size_t LoggedTargetBytes = 200;
+/// The key exchanges that a TLS client may use, in the server's order.
+constexpr const char* KeyExchanges = "X25519:P-256";
+/// Once this many connections more than now were open at once, and at least half of them have gone, the memory that
+/// they left free is given back to the system.
+constexpr int TrimAfterConnections = 256;
+/// How long a kept connection that a drain finds between requests may still send the next one, when its last answer
+/// has only just left: one sent at once on the answer is then read and answered rather than cut off.
+constexpr auto NextRequestTime = 200ms;
+/// I/O threads by the machine: one for every two processor threads, within these. One for each costs a lone
+/// connection's handshake nearly twice the processor (threads woken for nothing), while a flood of handshakes needs
+/// more than two.
+constexpr int FewestIoThreads = 2, MostIoThreads = 16;
 
 Reply Busy() { return ErrorReply(503, "The server is busy, try again later"); }
 
@@ -75,13 +89,29 @@ std::optional<net::ssl::context> MakeTls(const HttpEndpoint& endpoint) {
         context.use_certificate_chain_file(endpoint.certificate.string());
         context.use_private_key_file(endpoint.privateKey.string(), net::ssl::context::pem);
         if (SSL_CTX_check_private_key(context.native_handle()) != 1) throw std::runtime_error("mismatch");
-        // An idle connection then keeps no TLS buffers, which is most of what a held connection costs.
-        SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+        SSL_CTX* native = context.native_handle();
+        // An idle connection then keeps none of OpenSSL's own record buffers.
+        SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
+        // Only the cheap key exchanges, X25519 first, whatever the system's own list: a client whose share is on a
+        // costlier curve is asked again for one of these, which every client of TLS 1.3 must offer, rather than
+        // costing the server several times the processor.
+        if (SSL_CTX_set1_groups_list(native, KeyExchanges) != 1) throw std::runtime_error("groups");
+        SSL_CTX_set_options(native, SSL_OP_CIPHER_SERVER_PREFERENCE);
         return context;
     } catch (const std::exception&) {
         throw std::runtime_error("cannot use the certificate and its key");
     }
 }
+
+/// A connection as a drain reaches it while it waits for a request.
+class Waiting {
+public:
+    /// Closes it, on its own thread, unless its next request has begun to arrive or may still be on its way.
+    virtual void CloseIfIdle() = 0;
+
+protected:
+    ~Waiting() = default;
+};
 
 }  // namespace
 
@@ -101,22 +131,27 @@ public:
     /// Counts `bytes` of a body or an answer against the memory that the listener may hold; false when they do not fit.
     bool Hold(uint64_t bytes);
     void LetGo(uint64_t bytes) { held -= bytes; }
+    /// Keeps a connection where a drain finds it, from when it waits for a request until `Unwait`.
+    void Wait(Waiting* connection, std::weak_ptr<Waiting> owner);
+    void Unwait(Waiting* connection);
 
     const Api& api;
     const ConnectionLimits limits;
     std::FILE* const accessLog;
     std::optional<net::ssl::context> tls;
     std::string url;
-    /// Connections being turned away with a 503, and requests between their first byte and their answer.
-    std::atomic<int> refusing = 0, busy = 0;
+    /// Connections being turned away with a 503, and connections that are not yet closing.
+    std::atomic<int> refusing = 0, live = 0;
     std::atomic<bool> draining = false;
 
 private:
     std::atomic<uint64_t> held = 0;
     // Before the loop, whose end ends the connections that count here.
     std::mutex mutex;
-    int open = 0;
+    int open = 0, mostSinceTrim = 0;
     std::map<std::string, int> perAddress;
+    std::mutex waitingMutex;
+    std::unordered_map<Waiting*, std::weak_ptr<Waiting>> waiting;
 
 public:
     std::optional<net::io_context> io{std::in_place};
@@ -129,6 +164,7 @@ private:
     void Accept();
     void Admit(tcp::socket socket);
     void Stop();
+    void CloseIdle();
 
     std::optional<tcp::acceptor> acceptor;
     std::optional<net::steady_timer> pause;
@@ -140,21 +176,26 @@ namespace {
 
 /// One client's connection, plain or under TLS, from its first request to its last answer.
 template <typename Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
-        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {}
+        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {
+        ++server.live;
+    }
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires Secure
-        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {}
+        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {
+        ++server.live;
+    }
     Connection(const Connection&) = delete;
 
     ~Connection() {
         server.LetGo(held);
-        if (counted) --server.busy;
+        server.Unwait(this);
+        if (!closing) --server.live;
         if (refused)
             --server.refusing;
         else
@@ -163,6 +204,16 @@ public:
 
     void Start() {
         net::dispatch(stream.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
+    }
+
+    void CloseIfIdle() override {
+        net::post(stream.get_executor(), [self = this->shared_from_this()] {
+            ErrorCode error;
+            if (!self->waiting || self->Tcp().socket().available(error) > 0 ||
+                Clock::now() - self->idleSince < NextRequestTime)
+                return;
+            self->Tcp().cancel();
+        });
     }
 
 private:
@@ -183,12 +234,19 @@ private:
     /// handshake too, on a kept one for as long as it may idle.
     void AwaitRequest(bool first) {
         if (!first) {
-            if (server.draining) return Finish();
+            idleSince = Clock::now();
             Tcp().expires_after(std::chrono::seconds(server.limits.idleSeconds));
         }
         if (buffer.size() > 0) return ReadHead(first);
+        // A drain closes it while it waits.
+        waiting = true;
+        server.Wait(this, this->weak_from_this());
         stream.async_read_some(buffer.prepare(FirstReadBytes),
                                [self = this->shared_from_this(), first](ErrorCode error, size_t size) {
+                                   self->waiting = false;
+                                   self->server.Unwait(self.get());
+                                   if (error == net::error::operation_aborted && self->server.draining)
+                                       return self->Finish();
                                    if (error) return;
                                    self->buffer.commit(size);
                                    self->ReadHead(first);
@@ -196,7 +254,6 @@ private:
     }
 
     void ReadHead(bool first) {
-        if (!std::exchange(counted, true)) ++server.busy;
         started = Clock::now();
         if (!first) Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds));
         parser.emplace();
@@ -208,11 +265,12 @@ private:
     }
 
     void OnHead(ErrorCode error) {
-        if (error) return Unreadable(error);
         const http::request<http::string_body>& head = parser->get();
         const std::string_view target(head.target().data(), head.target().size());
-        loggedTarget = target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
-        method = std::string(head.method_string());
+        // A head refused after its request line is logged by that line.
+        loggedTarget = target.empty() ? "-" : target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
+        method = head.method_string().empty() ? "-" : std::string(head.method_string());
+        if (error) return Unreadable(error);
         request = {};
         ReadTarget(target, request);
         request.method = head.method() == http::verb::head ? "GET" : method;
@@ -342,7 +400,6 @@ private:
         Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
         http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
             self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
-            if (std::exchange(self->counted, false)) --self->server.busy;
             self->ForgetRequest();
             if (error) return;
             if (!keep) return self->Finish();
@@ -363,6 +420,7 @@ private:
     /// Closes the connection the way that lets the client read the last answer: TLS says close_notify, and a plain
     /// connection reads what the client still sends, so that closing with it unread does not reset the connection.
     void Finish() {
+        if (!std::exchange(closing, true)) --server.live;
         Tcp().expires_after(LingerTime);
         if constexpr (Secure) {
             stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
@@ -394,8 +452,8 @@ private:
     /// The route's body limit, what the body still owes within its window, and what the request holds of the
     /// listener's memory.
     uint64_t bodyLimit = 0, owed = 0, held = 0;
-    bool headOnly = false, counted = false;
-    Clock::time_point started = Clock::now();
+    bool headOnly = false, waiting = false, closing = false;
+    Clock::time_point started = Clock::now(), idleSince = started;
 };
 
 }  // namespace
@@ -411,7 +469,10 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       pause(std::in_place, acceptor->get_executor()) {
     Listen(endpoint);
     Accept();
-    for (int thread = 0; thread < std::max(1, limits.ioThreads); ++thread) threads.emplace_back([this] { io->run(); });
+    const int ioThreads = limits.ioThreads > 0 ? limits.ioThreads
+                                               : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2,
+                                                            FewestIoThreads, MostIoThreads);
+    for (int thread = 0; thread < ioThreads; ++thread) threads.emplace_back([this] { io->run(); });
 }
 
 void HttpServer::Listen(const HttpEndpoint& endpoint) {
@@ -475,14 +536,24 @@ bool HttpServer::Enter(const std::string& address) {
     int& fromThere = perAddress[address];
     if (fromThere >= limits.perAddress) return false;
     ++fromThere;
-    ++open;
+    mostSinceTrim = std::max(mostSinceTrim, ++open);
     return true;
 }
 
 void HttpServer::Leave(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    --open;
-    if (--perAddress[address] == 0) perAddress.erase(address);
+    bool trim = false;
+    {
+        const std::lock_guard lock(mutex);
+        --open;
+        if (--perAddress[address] == 0) perAddress.erase(address);
+        // A flood leaves the allocator holding what its connections used; giving that back walks the whole heap, so
+        // it is done only when many have gone, and by a worker.
+        if (mostSinceTrim - open >= TrimAfterConnections && open <= mostSinceTrim / 2) {
+            mostSinceTrim = open;
+            trim = true;
+        }
+    }
+    if (trim) net::post(workers, [] { malloc_trim(0); });
 }
 
 bool HttpServer::Hold(uint64_t bytes) {
@@ -505,6 +576,26 @@ void HttpServer::Log(const std::string& address, std::string_view method, std::s
     std::fwrite(line.data(), 1, line.size(), accessLog);
 }
 
+void HttpServer::Wait(Waiting* connection, std::weak_ptr<Waiting> owner) {
+    const std::lock_guard lock(waitingMutex);
+    waiting.insert_or_assign(connection, std::move(owner));
+}
+
+void HttpServer::Unwait(Waiting* connection) {
+    const std::lock_guard lock(waitingMutex);
+    waiting.erase(connection);
+}
+
+void HttpServer::CloseIdle() {
+    std::vector<std::shared_ptr<Waiting>> idle;
+    {
+        const std::lock_guard lock(waitingMutex);
+        for (const auto& [connection, owner] : waiting)
+            if (std::shared_ptr<Waiting> held = owner.lock()) idle.push_back(std::move(held));
+    }
+    for (const std::shared_ptr<Waiting>& connection : idle) connection->CloseIfIdle();
+}
+
 void HttpServer::Drain(std::chrono::milliseconds grace) {
     draining = true;
     net::post(acceptor->get_executor(), [this] {
@@ -513,7 +604,12 @@ void HttpServer::Drain(std::chrono::milliseconds grace) {
         pause->cancel();
     });
     const auto deadline = Clock::now() + grace;
-    while (busy > 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    // Each connection closes after its answer, and those between requests are closed from here; a request that has
+    // begun, on any of them, keeps the listener until it is answered.
+    while (live > 0 && Clock::now() < deadline) {
+        CloseIdle();
+        std::this_thread::sleep_for(10ms);
+    }
     Stop();
 }
 

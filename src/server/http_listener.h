@@ -33,12 +33,14 @@ struct ConnectionLimits {
     int heldMiB = 256;
     /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
     int idleSeconds = 30, writeSeconds = 30;
-    /// Threads that move bytes, and threads that run the operations; as many again run the reads (GET and HEAD).
+    /// Threads that move bytes (0: one for every two of the machine's processor threads, 2 to 16), and threads that
+    /// run the operations; as many again run the reads (GET and HEAD).
     int ioThreads = 2, workers = 4;
 };
 
-/// What a backend shared by players on other machines allows one address: a few players behind it never meet that.
-constexpr ConnectionLimits SharedConnections{.perAddress = 32};
+/// What a backend shared by players on other machines allows one address, where a few players behind it never meet
+/// that; its threads that move bytes, which also make the TLS handshakes, are as many as the machine has.
+constexpr ConnectionLimits SharedConnections{.perAddress = 32, .ioThreads = 0};
 
 /// Serves the API over HTTP/1.1 with kept connections, each request read and answered within its deadlines. No
 /// connection is ended to make room for another: past the limits a newcomer is answered 503.

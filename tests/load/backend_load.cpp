@@ -1,5 +1,5 @@
 // ashfall-backend-load SERVER CONTENT [--players N] [--slow N] [--seconds S] [--pause MS] [--kills N] [--seed N]
-//                     [--hold N] [--siege N]
+//                     [--hold N] [--siege N] [--tls N]
 //
 // Starts ashfall-server on a fresh folder and loopback, and plays it as many players at once, each from an address of
 // its own: they sign in, save their state, post scores, read the boards and claim their inbox, each pausing about
@@ -11,7 +11,10 @@
 // resident memory grew by for each. With --siege, first plays hostile clients, each from addresses of its own, and
 // prints what they made the server hold: one that sends a chunked body's trailer without end, 300 players who each
 // keep their connection after saving 1 MiB, and N players' saves that stop after their first byte, 32 to an address,
-// beside an honest player. Exits 1 on any failure.
+// beside an honest player. With --tls N, serves HTTPS instead and measures only what TLS costs it: the server's
+// processor time for each of N handshakes of clients that offer X25519, a P-384 share before X25519, and P-384 alone,
+// and with --hold, what each held TLS connection costs and what the server keeps once they have gone. Exits 1 on any
+// failure.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -29,11 +32,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "support/load_options.h"
 #include "support/loopback_client.h"
+#include "support/tls_client.h"
 
 namespace {
 
@@ -43,7 +48,7 @@ using Json = nlohmann::json;
 
 struct Options {
     std::string server, content;
-    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0, hold = 0, siege = 0;
+    int players = 200, slow = 64, seconds = 60, pause = 250, kills = 0, hold = 0, siege = 0, tls = 0;
     unsigned seed = 1;
 };
 
@@ -92,7 +97,9 @@ public:
           data(std::move(data)),
           configuration(ConfigurationWithFreePorts(options.content, this->data / "content")),
           seed(std::filesystem::path(options.content) / "server.yaml"),
-          port(FreePort()) {}
+          port(FreePort()) {
+        if (options.tls > 0) std::tie(certificate, key) = WriteSelfSignedCertificate(this->data);
+    }
     ~ServerProcess() { Stop(SIGTERM); }
 
     void Start() {
@@ -101,14 +108,17 @@ public:
             const std::string listen = fmt::format("127.0.0.1:{}", port);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
-            execl(options.server.c_str(), options.server.c_str(), "--listen", listen.c_str(), "--data", data.c_str(),
-                  "--content", configuration.c_str(), "--seed", seed.c_str(), nullptr);
+            if (options.tls > 0)
+                execl(options.server.c_str(), options.server.c_str(), "--listen", listen.c_str(), "--data",
+                      data.c_str(), "--content", configuration.c_str(), "--seed", seed.c_str(), "--cert",
+                      certificate.c_str(), "--key", key.c_str(), nullptr);
+            else
+                execl(options.server.c_str(), options.server.c_str(), "--listen", listen.c_str(), "--data",
+                      data.c_str(), "--content", configuration.c_str(), "--seed", seed.c_str(), nullptr);
             _exit(127);
         }
         const auto deadline = Clock::now() + 20s;
-        while (
-            AskOverLoopback("127.0.0.1", port, "/api/services/app/ServiceInfo/GetServiceInfo", {}, {}, {}, 1s).status !=
-            200) {
+        while (!Answers()) {
             if (Clock::now() > deadline) throw std::runtime_error("the server did not start");
             std::this_thread::sleep_for(20ms);
         }
@@ -121,6 +131,28 @@ public:
         child = -1;
     }
 
+    /// Whether the server answers the service information, to a client that offers `groups` when it speaks TLS.
+    bool Answers(const std::string& from = "127.0.0.1", const char* groups = nullptr) const {
+        const std::string path = "/api/services/app/ServiceInfo/GetServiceInfo";
+        if (options.tls == 0) return AskOverLoopback(from, port, path, {}, {}, {}, 1s).status == 200;
+        TlsClient client(port, groups, from);
+        return client.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", path)) &&
+               client.ReadToEnd(2s).first.starts_with("HTTP/1.1 200 ");
+    }
+
+    /// The processor time that the server has used, user and system, in milliseconds.
+    double ProcessorMilliseconds() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", child));
+        const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        // After the name: state, then eleven more before utime and stime.
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
     /// The server's resident memory, in KiB.
     int64_t ResidentKiB() const {
         std::ifstream status(fmt::format("/proc/{}/status", child));
@@ -131,6 +163,7 @@ public:
 
     const Options& options;
     const std::filesystem::path data, configuration, seed;
+    std::filesystem::path certificate, key;
     const int port;
 
 private:
@@ -477,18 +510,85 @@ bool StoppedBodies(const ServerProcess& server, const std::string& gameId, int c
     return open == 0 && answered >= 19;
 }
 
+/// The server's processor time for each handshake and answer of `count` TLS clients offering each of three lists of
+/// key exchanges, one after another from 100 addresses; false when a client that offers X25519 is not answered.
+bool TimeHandshakes(const ServerProcess& server, int count) {
+    bool answered = true;
+    for (const char* groups : {"X25519:P-256", "P-384:X25519", "P-384"}) {
+        const double before = server.ProcessorMilliseconds();
+        int succeeded = 0;
+        for (int index = 0; index < count; ++index)
+            succeeded += server.Answers(fmt::format("127.0.20.{}", 1 + index % 100), groups);
+        const double each = (server.ProcessorMilliseconds() - before) / count;
+        fmt::print("{} TLS clients offering {}: {} answered, {:.2f} ms of the server's processor each\n", count, groups,
+                   succeeded, each);
+        if (std::string_view(groups).find("X25519") != std::string_view::npos) answered &= succeeded == count;
+    }
+    return answered;
+}
+
+/// Holds `count` TLS connections with half a head each, 30 to an address, and says what each costs the server and
+/// what it still holds two seconds after they have gone.
+bool HoldTls(const ServerProcess& server, int count) {
+    const int64_t before = server.ResidentKiB();
+    int open = 0;
+    {
+        std::vector<std::unique_ptr<TlsClient>> held;
+        for (int index = 0; index < count; ++index) {
+            held.push_back(std::make_unique<TlsClient>(
+                server.port, nullptr, fmt::format("127.0.{}.{}", 10 + index / 30 / 250, 1 + index / 30 % 250)));
+            open += held.back()->Send("GET /api/services/app/ServiceInfo/GetServiceInfo HTTP/1.1\r\nHost: a\r\n");
+        }
+        std::this_thread::sleep_for(1s);
+        const int64_t during = server.ResidentKiB();
+        fmt::print("{} TLS connections held, {} handshakes done: {:.1f} KiB each ({} KiB to {} KiB)\n", count, open,
+                   static_cast<double>(during - before) / count, before, during);
+    }
+    std::this_thread::sleep_for(2s);
+    fmt::print("Two seconds after they closed, the server holds {} KiB\n", server.ResidentKiB());
+    return open == count;
+}
+
 Options Read(int argc, char** argv) {
     if (argc < 3)
         throw std::runtime_error(
             "usage: ashfall-backend-load SERVER CONTENT [--players N] [--slow N] "
-            "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N] [--siege N]");
+            "[--seconds S] [--pause MS] [--kills N] [--seed N] [--hold N] [--siege N] [--tls N]");
     Options options{argv[1], argv[2]};
     const LoadOption table[] = {{"--players", &options.players, 1, 2000}, {"--slow", &options.slow, 0, 250},
                                 {"--seconds", &options.seconds, 1, 600},  {"--pause", &options.pause, 1, 10'000},
                                 {"--kills", &options.kills, 0, 1000},     {"--hold", &options.hold, 0, 8000},
-                                {"--siege", &options.siege, 0, 4096}};
+                                {"--siege", &options.siege, 0, 4096},     {"--tls", &options.tls, 0, 10'000}};
     ReadLoadOptions(argc, argv, 3, table, options.seed);
     return options;
+}
+
+/// Plays the server as the players, beside the slow connections, and stops it dead as often as asked; 0 when all
+/// went well.
+int Play(const Options& options, ServerProcess& server, const std::filesystem::path& folder) {
+    int result = 0;
+    if (options.hold > 0 && !Hold(server, options.hold)) result = 1;
+    if (options.siege > 0) {
+        const std::string gameId = GameId(options.content);
+        // Each runs however the one before it went.
+        if (!EndlessTrailer(server, gameId)) result = 1;
+        if (!KeptSaves(server, gameId)) result = 1;
+        if (!StoppedBodies(server, gameId, options.siege)) result = 1;
+    }
+    Load load(options, server);
+    const auto start = Clock::now();
+    load.Run();
+    load.Report(std::chrono::duration<double>(Clock::now() - start).count());
+    if (options.kills > 0) {
+        server.Stop(SIGKILL);
+        const bool durable = CheckDurability(folder / "server" / "backend.sqlite", load.Players()) == 0;
+        fmt::print("{} kills: {}\n", load.killed.load(),
+                   durable ? "every acknowledged write is there and the database is sound" : "FAILED");
+        if (!durable || load.killed < options.kills) result = 1;
+    } else if (load.Errors() > 0) {
+        result = 1;
+    }
+    return result;
 }
 
 }  // namespace
@@ -502,27 +602,11 @@ int main(int argc, char** argv) try {
     {
         ServerProcess server(options, folder);
         server.Start();
-        if (options.hold > 0 && !Hold(server, options.hold)) result = 1;
-        if (options.siege > 0) {
-            const std::string gameId = GameId(options.content);
-            // Each runs however the one before it went.
-            if (!EndlessTrailer(server, gameId)) result = 1;
-            if (!KeptSaves(server, gameId)) result = 1;
-            if (!StoppedBodies(server, gameId, options.siege)) result = 1;
-        }
-        Load load(options, server);
-        const auto start = Clock::now();
-        load.Run();
-        load.Report(std::chrono::duration<double>(Clock::now() - start).count());
-        if (options.kills > 0) {
-            server.Stop(SIGKILL);
-            result = CheckDurability(folder / "server" / "backend.sqlite", load.Players());
-            fmt::print("{} kills: {}\n", load.killed.load(),
-                       result == 0 ? "every acknowledged write is there and the database is sound" : "FAILED");
-            if (load.killed < options.kills) result = 1;
-        } else if (load.Errors() > 0) {
-            result = 1;
-        }
+        if (options.tls > 0)
+            result =
+                (options.hold == 0 || HoldTls(server, options.hold)) && TimeHandshakes(server, options.tls) ? 0 : 1;
+        else
+            result = Play(options, server, folder);
     }
     std::filesystem::remove_all(folder);
     return result;

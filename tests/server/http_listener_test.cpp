@@ -1,15 +1,15 @@
 #include "server/http_listener.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <openssl/ec.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,6 +19,7 @@
 #include "server/api.h"
 #include "server/store.h"
 #include "support/loopback_client.h"
+#include "support/tls_client.h"
 
 namespace server {
 namespace {
@@ -43,11 +44,11 @@ std::string SaveBody(size_t bytes) { return nlohmann::json{{"state", std::string
 /// A backend as players on other machines reach it, on a clock that the test moves.
 class ListenerTest : public testing::Test {
 protected:
-    void Start(ConnectionLimits limits = SharedConnections) {
+    void Start(ConnectionLimits limits = SharedConnections, std::FILE* accessLog = nullptr) {
         store.emplace(
             folder.Path(), Seed{}, [this] { return now.load(); }, SharedSignUps);
         api.emplace(*store, "game");
-        listener.emplace(*api, HttpEndpoint{}, limits);
+        listener.emplace(*api, HttpEndpoint{}, limits, accessLog);
         port = PortOf(listener->Url());
     }
 
@@ -333,28 +334,37 @@ TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn)
     EXPECT_EQ(SignIn("127.0.0.2", "and another"), 429);
 }
 
+TEST_F(ListenerTest, WithEveryDescriptorTakenTheStoreStillReads) {
+    Start();
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 64; ++client) held.emplace_back(fmt::format("127.0.5.{}", 1 + client), port);
+    std::this_thread::sleep_for(200ms);
+    // The process may open few more files than it has open now, and takes all but two of those: one connection more,
+    // its end here and the server's, uses up the limit.
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, static_cast<rlim_t>(highest) + 100);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int file = open("/dev/null", O_RDONLY); file >= 0; file = dup(file)) taken.push_back(file);
+    for (int spare = 0; spare < 2; ++spare) {
+        close(taken.back());
+        taken.pop_back();
+    }
+    const LoopbackAnswer answer = AskOverLoopback("127.0.0.2", port, std::string(ServiceInfo), {}, {}, {}, 2s);
+    for (const int file : taken) close(file);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(answer.status, 200) << answer.body;
+}
+
 /// A certificate for 127.0.0.1 that signs itself, and its key, as PEM files in `folder`.
 HttpEndpoint SecureEndpoint(const std::filesystem::path& folder) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* certificate = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-    X509_set_pubkey(certificate, key);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    X509_sign(certificate, key, EVP_sha256());
-    HttpEndpoint endpoint{.certificate = folder / "certificate.pem", .privateKey = folder / "key.pem"};
-    FILE* file = std::fopen(endpoint.certificate.c_str(), "w");
-    PEM_write_X509(file, certificate);
-    std::fclose(file);
-    file = std::fopen(endpoint.privateKey.c_str(), "w");
-    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(file);
-    X509_free(certificate);
-    EVP_PKEY_free(key);
-    return endpoint;
+    const auto [certificate, key] = WriteSelfSignedCertificate(folder);
+    return {.certificate = certificate, .privateKey = key};
 }
 
 size_t Collect(char* bytes, size_t size, size_t count, void* into) {
@@ -388,28 +398,9 @@ std::pair<std::vector<long>, long> AskTwiceOnOneConnection(const std::string& ba
 
 /// Whether the server, asked to close after its answer, says so under TLS rather than only closing the socket.
 bool ClosesWithCloseNotify(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in place{};
-    place.sin_family = AF_INET;
-    place.sin_port = htons(static_cast<uint16_t>(port));
-    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) return false;
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    SSL* tls = SSL_new(context);
-    SSL_set_fd(tls, socket);
-    bool notified = false;
-    const std::string request = fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo);
-    if (SSL_connect(tls) == 1 && SSL_write(tls, request.data(), static_cast<int>(request.size())) > 0) {
-        char bytes[4096];
-        int got = 0;
-        while ((got = SSL_read(tls, bytes, sizeof bytes)) > 0) {
-        }
-        notified = SSL_get_error(tls, got) == SSL_ERROR_ZERO_RETURN;
-    }
-    SSL_free(tls);
-    SSL_CTX_free(context);
-    close(socket);
-    return notified;
+    TlsClient client(port);
+    return client.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo)) &&
+           client.ReadToEnd(2s).second;
 }
 
 TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
@@ -426,6 +417,20 @@ TEST_F(ListenerTest, AnswersOverTlsAndAPlainClientThereHoldsNothing) {
     EXPECT_EQ(statuses, (std::vector<long>{200, 200}));
     EXPECT_EQ(connections, 1);
     EXPECT_TRUE(ClosesWithCloseNotify(PortOf(secure.Url())));
+}
+
+TEST_F(ListenerTest, TlsClientsGetTheCheapKeyExchange) {
+    store.emplace(folder.Path(), Seed{}, [this] { return now.load(); });
+    api.emplace(*store, "game");
+    const HttpListener secure(*api, SecureEndpoint(folder.Path()), {.headSeconds = 1});
+    // A share on a costlier curve is answered by asking for another; a client with none of the cheap ones is refused.
+    for (const auto& [groups, expected] : {std::pair{"X25519:P-256", NID_X25519},
+                                           {"P-384:X25519", NID_X25519},
+                                           {"P-521:P-256", NID_X9_62_prime256v1},
+                                           {"P-384:P-521", NID_undef}}) {
+        const TlsClient client(PortOf(secure.Url()), groups);
+        EXPECT_EQ(client.Connected() ? SSL_get_negotiated_group(client.Native()) : NID_undef, expected) << groups;
+    }
 }
 
 TEST_F(ListenerTest, AnswersTwoRequestsOnOneConnection) {
@@ -487,8 +492,15 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
 }
 
-TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
+TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAtOnce) {
     Start();
+    // 20 kept connections that have had an answer, one that never asked, and one whose body is still coming.
+    std::vector<LoopbackConnection> kept;
+    for (int client = 0; client < 20; ++client) {
+        kept.emplace_back(fmt::format("127.0.7.{}", 1 + client), port);
+        kept.back().Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+        ASSERT_TRUE(kept.back().ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+    }
     LoopbackConnection idle("127.0.0.2", port), busy("127.0.0.3", port);
     const std::string body = nlohmann::json{{"uniqueId", "late"}}.dump();
     busy.Send(fmt::format("POST {} HTTP/1.1\r\nGameId: game\r\nContent-Length: {}\r\n\r\n{}", GuestSignIn, body.size(),
@@ -496,7 +508,11 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
     std::this_thread::sleep_for(100ms);
     const auto start = Clock::now();
     auto draining = std::async(std::launch::async, [this] { listener->Drain(5s); });
-    std::this_thread::sleep_for(300ms);
+    int closed = idle.ClosedWithin(500ms);
+    for (LoopbackConnection& connection : kept)
+        closed += connection.ClosedWithin(
+            std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(start + 500ms - Clock::now())));
+    EXPECT_EQ(closed, 21) << "of 21 closed within 0.5 s";
     EXPECT_EQ(AskOverLoopback("127.0.0.4", port, std::string(ServiceInfo), {}, {}, {}, 1s).status, 0);
     busy.Send(body.substr(4));
     const std::string answer = busy.ReadToEnd(2s);
@@ -504,7 +520,61 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndTakesNoMore) {
     EXPECT_NE(answer.find("Connection: close"), std::string::npos);
     draining.get();
     EXPECT_LT(Clock::now() - start, 2s);
-    EXPECT_TRUE(idle.ClosedWithin(100ms));
+}
+
+TEST_F(ListenerTest, ReadersOnKeptConnectionsAreAllAnsweredAcrossADrain) {
+    Start();
+    // Each reader asks again as soon as it has its answer, until one says the connection closes; a reader that finds
+    // its connection closed before it asks has lost nothing.
+    std::atomic<int> answered = 0, unanswered = 0;
+    std::vector<std::future<void>> readers;
+    for (int reader = 0; reader < 64; ++reader)
+        readers.push_back(std::async(std::launch::async, [&, reader] {
+            LoopbackConnection connection(fmt::format("127.0.8.{}", 1 + reader), port);
+            const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
+            while (!connection.ClosedWithin(0ms) && connection.Send(request)) {
+                const std::string answer = connection.ReadAnswer(5s);
+                if (!answer.starts_with("HTTP/1.1 200 ")) {
+                    ++unanswered;
+                    return;
+                }
+                ++answered;
+                if (answer.find("\r\nConnection: close\r\n") != std::string::npos) return;
+            }
+        }));
+    std::this_thread::sleep_for(500ms);
+    listener->Drain(5s);
+    for (auto& reader : readers) reader.get();
+    RecordProperty("answered", answered.load());
+    EXPECT_EQ(unanswered, 0) << "of " << answered + unanswered;
+    EXPECT_GT(answered, 64);
+}
+
+TEST_F(ListenerTest, TheAccessLogNamesABadHeadByItsOwnRequestLine) {
+    const std::filesystem::path logFile = folder.Path() / "access.log";
+    std::FILE* log = std::fopen(logFile.c_str(), "w");
+    Start(SharedConnections, log);
+    // Each after a good request on the same connection: a head refused past its request line, and one refused in it.
+    for (const std::string_view bad : {"POST /api/nowhere?key=secret HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: "
+                                       "2\r\n\r\n"sv,
+                                       "GET /a b HTTP/1.1\r\n\r\n"sv}) {
+        LoopbackConnection connection("127.0.0.2", port);
+        connection.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+        ASSERT_TRUE(connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+        connection.Send(bad);
+        EXPECT_TRUE(connection.ReadToEnd(2s).starts_with("HTTP/1.1 400 ")) << bad;
+    }
+    listener.reset();
+    std::fclose(log);
+    std::ifstream written(logFile);
+    std::vector<std::string> requests;
+    for (std::string line; std::getline(written, line);) {
+        // The time, the address, then what is checked, then the milliseconds.
+        const size_t from = line.find(' ', line.find(' ') + 1) + 1;
+        requests.push_back(line.substr(from, line.rfind(' ') - from));
+    }
+    const std::string good = fmt::format("GET {} 200", ServiceInfo);
+    EXPECT_EQ(requests, (std::vector<std::string>{good, "POST /api/nowhere 400", good, "- - 400"}));
 }
 
 }  // namespace

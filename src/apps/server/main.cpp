@@ -54,7 +54,10 @@ void Describe(CLI::App& program, Arguments& arguments) {
     limit("--held-mib", limits.heldMiB, "MiB of bodies and answers held at once; past it a request is answered 503");
     limit("--idle-seconds", limits.idleSeconds, "A kept connection waits this long for its next request");
     limit("--write-seconds", limits.writeSeconds, "An answer must leave within this");
-    limit("--io-threads", limits.ioThreads, "Threads that move bytes");
+    program
+        .add_option("--io-threads", limits.ioThreads, "Threads that move bytes; 0: one for every two processor threads")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     limit("--workers", limits.workers, "Threads that run the operations");
     program.add_option("--sign-ups", arguments.signUps.burst, "New accounts one address may make at once; 0: no limit")
         ->capture_default_str()
