@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -155,6 +156,9 @@ private:
 
 public:
     std::optional<net::io_context> io{std::in_place};
+    /// Keeps the loop's threads running while every connection waits on a worker and none on the loop, as once the
+    /// acceptor has closed for a drain: the answers that the workers post back would otherwise wait for no one.
+    std::optional<net::executor_work_guard<net::io_context::executor_type>> keepRunning{io->get_executor()};
     /// The operations, and apart from them as many threads for GET and HEAD, which only read: however many requests
     /// wait there for the one writer, a read finds a thread free.
     net::thread_pool workers, readers;
@@ -615,6 +619,7 @@ void HttpServer::Drain(std::chrono::milliseconds grace) {
 
 void HttpServer::Stop() {
     if (std::exchange(stopped, true)) return;
+    keepRunning.reset();
     io->stop();
     for (std::thread& thread : threads) thread.join();
     // What the operations still post back waits in the stopped loop; ending the loop ends it and every connection.

@@ -335,6 +335,10 @@ TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn)
 }
 
 TEST_F(ListenerTest, WithEveryDescriptorTakenTheStoreStillReads) {
+#if __has_feature(undefined_behavior_sanitizer)
+    // Its check of a type met for the first time opens a pipe, and with no descriptor left reports a fault of its own.
+    GTEST_SKIP() << "the undefined-behaviour sanitizer needs descriptors of its own";
+#endif
     Start();
     std::vector<LoopbackConnection> held;
     for (int client = 0; client < 64; ++client) held.emplace_back(fmt::format("127.0.5.{}", 1 + client), port);
@@ -525,17 +529,21 @@ TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAt
 TEST_F(ListenerTest, ReadersOnKeptConnectionsAreAllAnsweredAcrossADrain) {
     Start();
     // Each reader asks again as soon as it has its answer, until one says the connection closes; a reader that finds
-    // its connection closed before it asks has lost nothing.
+    // its connection closed before it asks has lost nothing. A drain reads a request that comes within 0.2 s of the
+    // answer before it, which left after that request was sent; one that a busy machine kept longer may cross the
+    // server's close, as HTTP allows, and the client would ask again.
     std::atomic<int> answered = 0, unanswered = 0;
     std::vector<std::future<void>> readers;
     for (int reader = 0; reader < 64; ++reader)
         readers.push_back(std::async(std::launch::async, [&, reader] {
             LoopbackConnection connection(fmt::format("127.0.8.{}", 1 + reader), port);
             const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
-            while (!connection.ClosedWithin(0ms) && connection.Send(request)) {
+            for (auto asked = Clock::now(); !connection.ClosedWithin(0ms);) {
+                const auto previous = std::exchange(asked, Clock::now());
+                if (!connection.Send(request)) return;
                 const std::string answer = connection.ReadAnswer(5s);
                 if (!answer.starts_with("HTTP/1.1 200 ")) {
-                    ++unanswered;
+                    if (asked - previous < 200ms) ++unanswered;
                     return;
                 }
                 ++answered;
