@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,21 @@ protected:
     std::optional<Api> api;
     std::optional<HttpListener> listener;
     int port = 0;
+};
+
+/// `count` clients at once, each running `work` with its index on a thread of its own until `Join`.
+class Clients {
+public:
+    Clients(int count, const std::function<void(int)>& work) {
+        for (int index = 0; index < count; ++index) running.push_back(std::async(std::launch::async, work, index));
+    }
+
+    void Join() {
+        for (std::future<void>& client : running) client.get();
+    }
+
+private:
+    std::vector<std::future<void>> running;
 };
 
 TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
@@ -309,17 +325,15 @@ TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
     Start();
     std::atomic<int> made = 0, refused = 0;
-    std::vector<std::future<void>> clients;
-    for (int client = 0; client < 10; ++client)
-        clients.push_back(std::async(std::launch::async, [&, client] {
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                const int status = SignIn("127.0.0.2", fmt::format("device-{}-{}", client, attempt));
-                (status == 200 ? made : refused) += status == 200 || status == 429;
-            }
-        }));
+    Clients clients(10, [&](int client) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const int status = SignIn("127.0.0.2", fmt::format("device-{}-{}", client, attempt));
+            (status == 200 ? made : refused) += status == 200 || status == 429;
+        }
+    });
     EXPECT_LT(SlowestOfFive("127.0.0.3"), 1s);
     EXPECT_EQ(SignIn("127.0.0.3", "neighbour"), 200);
-    for (auto& client : clients) client.get();
+    clients.Join();
     EXPECT_EQ(made, SharedSignUps.burst);
     EXPECT_EQ(made + refused, 1000);
 
@@ -533,26 +547,24 @@ TEST_F(ListenerTest, ReadersOnKeptConnectionsAreAllAnsweredAcrossADrain) {
     // answer before it, which left after that request was sent; one that a busy machine kept longer may cross the
     // server's close, as HTTP allows, and the client would ask again.
     std::atomic<int> answered = 0, unanswered = 0;
-    std::vector<std::future<void>> readers;
-    for (int reader = 0; reader < 64; ++reader)
-        readers.push_back(std::async(std::launch::async, [&, reader] {
-            LoopbackConnection connection(fmt::format("127.0.8.{}", 1 + reader), port);
-            const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
-            for (auto asked = Clock::now(); !connection.ClosedWithin(0ms);) {
-                const auto previous = std::exchange(asked, Clock::now());
-                if (!connection.Send(request)) return;
-                const std::string answer = connection.ReadAnswer(5s);
-                if (!answer.starts_with("HTTP/1.1 200 ")) {
-                    if (asked - previous < 200ms) ++unanswered;
-                    return;
-                }
-                ++answered;
-                if (answer.find("\r\nConnection: close\r\n") != std::string::npos) return;
+    Clients readers(64, [&](int reader) {
+        LoopbackConnection connection(fmt::format("127.0.8.{}", 1 + reader), port);
+        const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo);
+        for (auto asked = Clock::now(); !connection.ClosedWithin(0ms);) {
+            const auto previous = std::exchange(asked, Clock::now());
+            if (!connection.Send(request)) return;
+            const std::string answer = connection.ReadAnswer(5s);
+            if (!answer.starts_with("HTTP/1.1 200 ")) {
+                if (asked - previous < 200ms) ++unanswered;
+                return;
             }
-        }));
+            ++answered;
+            if (answer.find("\r\nConnection: close\r\n") != std::string::npos) return;
+        }
+    });
     std::this_thread::sleep_for(500ms);
     listener->Drain(5s);
-    for (auto& reader : readers) reader.get();
+    readers.Join();
     RecordProperty("answered", answered.load());
     EXPECT_EQ(unanswered, 0) << "of " << answered + unanswered;
     EXPECT_GT(answered, 64);
