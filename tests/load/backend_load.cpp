@@ -10,11 +10,11 @@
 // With --hold, first opens that many connections that each send half a request's head, and prints what the server's
 // resident memory grew by for each. With --siege, first plays hostile clients, each from addresses of its own, and
 // prints what they made the server hold: one that sends a chunked body's trailer without end, 300 players who each
-// keep their connection after saving 1 MiB, and N players' saves that stop after their first byte, 32 to an address,
-// beside an honest player. With --tls N, serves HTTPS instead and measures only what TLS costs it: the server's
-// processor time for each of N handshakes of clients that offer X25519, a P-384 share before X25519, and P-384 alone,
-// and with --hold, what each held TLS connection costs and what the server keeps once they have gone. Exits 1 on any
-// failure.
+// keep their connection after saving 1 MiB, 3,000 saves with no one's token, and N players' saves that stop after their
+// first byte, 32 to an address, beside an honest player. With --tls N, serves HTTPS instead and measures only what TLS
+// costs it: the server's processor time for each of N handshakes of clients that offer X25519, a P-384 share before
+// X25519, and P-384 alone, and with --hold, what each held TLS connection costs and what the server keeps once they
+// have gone. Exits 1 on any failure.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -474,6 +474,36 @@ bool KeptSaves(const ServerProcess& server, const std::string& gameId) {
     return saved == 300 && after - before < 50 * 1024;
 }
 
+/// 3,000 saves announced at 1 MiB with tokens that are no one's, 30 to an address, each sent on to just short of its
+/// length: each must be answered 401 before its body, the server grow by under 64 MB, and an honest player be answered
+/// 200 every time meanwhile.
+bool BadTokenSaves(const ServerProcess& server, const std::string& gameId) {
+    const auto honest = SignUp(server, gameId, 50, 1, 1).front();
+    const int64_t before = server.ResidentKiB();
+    std::vector<LoopbackConnection> held;
+    for (int index = 0; index < 3000; ++index) {
+        held.emplace_back(fmt::format("127.0.{}.{}", 51 + index / 30 / 250, 1 + index / 30 % 250), server.port);
+        held.back().Send(SaveHead(fmt::format("nobody-{}", index), gameId, 1 << 20));
+    }
+    // What the server did not refuse it has to take in, a part at a time, as a real body would come.
+    const std::string part(64 << 10, 'x');
+    for (int round = 0; round < 15; ++round)
+        for (LoopbackConnection& connection : held) connection.Send(part);
+    const int64_t grown = server.ResidentKiB() - before;
+    int answered = 0;
+    for (int ask = 0; ask < 20; ++ask)
+        answered += AskOverLoopback(honest.first, server.port, SavePath, honest.second, gameId,
+                                    Json{{"state", fmt::format("beside {}", ask)}}.dump(), 2s)
+                        .status == 200;
+    int refused = 0;
+    for (LoopbackConnection& connection : held) refused += connection.ReadToEnd(0ms).starts_with("HTTP/1.1 401 ");
+    fmt::print(
+        "3000 saves announced at 1 MiB with no one's token, 960 KiB sent each: {} answered 401, the server grown by "
+        "{:.1f} MB; an honest player answered 200 {} times in 20\n",
+        refused, static_cast<double>(grown) / 1024, answered);
+    return refused == 3000 && grown < 64 * 1024 && answered == 20;
+}
+
 /// `count` players' saves, announced at 1 MiB, stop after their first byte, 32 to an address: each must end within
 /// 15 s, and an honest player must be answered 200 at least 19 times in 20, 20 s after they began.
 bool StoppedBodies(const ServerProcess& server, const std::string& gameId, int count) {
@@ -573,6 +603,7 @@ int Play(const Options& options, ServerProcess& server, const std::filesystem::p
         // Each runs however the one before it went.
         if (!EndlessTrailer(server, gameId)) result = 1;
         if (!KeptSaves(server, gameId)) result = 1;
+        if (!BadTokenSaves(server, gameId)) result = 1;
         if (!StoppedBodies(server, gameId, options.siege)) result = 1;
     }
     Load load(options, server);
