@@ -119,6 +119,21 @@ Reply ServePack(const Seed& seed, std::string_view sha256) {
     throw Refusal(404, "No such content pack");
 }
 
+/// What `afterward` reads once a change has landed, or the operation's own `result` when that read fails: the change
+/// is kept all the same, and an error would have the client make it again.
+Json AnswerOnceLanded(Store& store, int64_t user, const std::string& address,
+                      const std::function<Json(Call&)>& afterward, Json result) {
+    try {
+        store.Transact([&] {
+            Call call{store, store.database, user, Input::FromQuery({}), address};
+            result = afterward(call);
+        });
+    } catch (const std::exception& failure) {
+        Log::Error("Backend answer after a change failed: {}", failure.what());
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<size_t> Api::BodyLimit(std::string_view method, std::string_view path) {
@@ -174,11 +189,7 @@ Reply Api::Dispatch(const Request& request) const {
         result = route.operation(call);
         answerAfterward = std::move(call.answerAfterward);
     });
-    if (answerAfterward)
-        store.Transact([&] {
-            Call call{store, store.database, user, Input::FromQuery({}), request.address};
-            result = answerAfterward(call);
-        });
+    if (answerAfterward) result = AnswerOnceLanded(store, user, request.address, answerAfterward, std::move(result));
     return {200, Write({{"result", std::move(result)}})};
 }
 

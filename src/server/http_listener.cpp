@@ -132,6 +132,7 @@ public:
     /// Counts `bytes` of a body or an answer against the memory that the listener may hold; false when they do not fit.
     bool Hold(uint64_t bytes);
     void LetGo(uint64_t bytes) { held -= bytes; }
+    void HoldAnyway(uint64_t bytes) { held += bytes; }
     /// Keeps a connection where a drain finds it, from when it waits for a request until `Unwait`.
     void Wait(Waiting* connection, std::weak_ptr<Waiting> owner);
     void Unwait(Waiting* connection);
@@ -354,15 +355,20 @@ private:
     }
 
     /// Runs the operation on a worker; its body is let go once it has run, and its answer counts while it is written.
+    /// A read told to come back has changed nothing, but a write has landed by then: its answer takes the place of its
+    /// body whatever others hold, so that it says what was done and a retry does not do it twice.
     void Dispatch() {
         request.body = std::move(parser->get().body());
+        const bool reads = request.method == "GET";
         OnWorker(
-            request.method == "GET" ? server.readers : server.workers,
+            reads ? server.readers : server.workers,
             [](Connection& self) { return self.server.api.Handle(self.request); },
-            [](Connection& self, Reply reply) {
+            [reads](Connection& self, Reply reply) {
                 Free(self.request.body);
-                self.LetGo();
-                if (!self.Hold(reply.body.size())) reply = Busy();
+                if (!reads)
+                    self.HoldInstead(reply.body.size());
+                else if (self.LetGo(); !self.Hold(reply.body.size()))
+                    reply = Busy();
                 self.Answer(std::move(reply), self.parser->get().keep_alive());
             });
     }
@@ -385,6 +391,16 @@ private:
     }
 
     void LetGo() { server.LetGo(std::exchange(held, 0)); }
+
+    /// Makes what this request holds `bytes`, whether or not more than it held fits: a write's answer is about the
+    /// size of its body, or small.
+    void HoldInstead(uint64_t bytes) {
+        if (bytes > held)
+            server.HoldAnyway(bytes - held);
+        else
+            server.LetGo(held - bytes);
+        held = bytes;
+    }
 
     void Answer(Reply reply, bool keep) {
         response = http::response<http::string_body>();

@@ -1,8 +1,11 @@
 #include "server/api.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <set>
 
 #include "apps/common/folders.h"
@@ -13,6 +16,27 @@ namespace server {
 namespace {
 
 constexpr int64_t Hour = 3600;
+
+/// The start of the text of a statement whose next step fails, once, as a disk that cannot be read would.
+std::atomic<const char*> failingStatement = nullptr;
+
+}  // namespace
+}  // namespace server
+
+// Stands in for the library's own in this test program, so that a step of the store can be made to fail.
+extern "C" int sqlite3_step(sqlite3_stmt* statement) {
+    using Step = int (*)(sqlite3_stmt*);
+    static const auto library = reinterpret_cast<Step>(dlsym(RTLD_NEXT, "sqlite3_step"));
+    const char* failing = server::failingStatement.load();
+    const char* text = sqlite3_sql(statement);
+    if (failing && text && std::string_view(text).starts_with(failing) &&
+        server::failingStatement.compare_exchange_strong(failing, nullptr))
+        return SQLITE_IOERR;
+    return library(statement);
+}
+
+namespace server {
+namespace {
 
 class ApiTest : public testing::Test {
 protected:
@@ -324,6 +348,17 @@ TEST_F(ApiTest, APostIsAnsweredWithItsPlaceOnBoardsCountedAgainAtEachStart) {
     EXPECT_EQ(posted.at("userId"), User(tokens.back()).at("id"));
     EXPECT_EQ(Listing(Ask(tokens.back(), "LeaderBoardClient/CurrentLeaderBoard")),
               "1Ace500 2P300 3P200 4Fox100 5Last100 5Last100 5Last100 ");
+}
+
+TEST_F(ApiTest, AScoreThatHasLandedIsAnsweredThoughItsPlaceCannotBeRead) {
+    const std::string token = Guest("poster");
+    // The place is read once the score has landed; when that read fails, the score is kept and said to be.
+    failingStatement = "SELECT alias, user, score";
+    const Reply posted = Send(token, "LeaderBoardClient/SaveRecord", R"({"alias":"P","score":70})");
+    EXPECT_EQ(failingStatement.load(), nullptr) << "the place was never read";
+    EXPECT_EQ(posted.status, 200) << posted.body;
+    EXPECT_EQ(Listing(Json::array({Ask(token, "LeaderBoardClient/SaveRecord", R"({"alias":"P","score":0})")})),
+              "3P70 ");
 }
 
 TEST_F(ApiTest, AnEventKeepsTotalsEndsWithAPrizeAndComesRoundAgain) {

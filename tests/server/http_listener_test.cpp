@@ -322,6 +322,46 @@ TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
     EXPECT_EQ(AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game").status, 200);
 }
 
+TEST_F(ListenerTest, AWriteThatHasLandedIsAnsweredWithItsResultWhateverOthersHold) {
+    Start({.perAddress = 32, .heldMiB = 2});
+    const std::string poster = Token("127.0.60.1", "poster");
+    // Two players' saves come and go, each held just short of its end for a while: together they leave less room than
+    // a score's answer takes, though more than its body.
+    std::atomic<bool> done = false;
+    const std::string whole = SaveBody((1 << 20) - 32);
+    Clients savers(2, [&](int saver) {
+        const std::string from = fmt::format("127.0.60.{}", 2 + saver);
+        const std::string token = Token(from, fmt::format("saver {}", saver));
+        while (!done) {
+            LoopbackConnection saving(from, port);
+            saving.Send(SaveHead(token, whole.size()) + whole.substr(0, whole.size() - 1));
+            std::this_thread::sleep_for(40ms);
+            saving.Send(whole.substr(whole.size() - 1));
+            saving.ReadAnswer(2s);
+        }
+    });
+    std::this_thread::sleep_for(100ms);
+    const std::string post = nlohmann::json{{"score", 500}}.dump();
+    int answered = 0;
+    std::map<int, int> statuses;
+    for (int ask = 0; ask < 200; ++ask) {
+        const int status =
+            AskOverLoopback("127.0.60.1", port, "/api/services/app/LeaderBoardClient/SaveRecord", poster, "game", post)
+                .status;
+        ++statuses[status];
+        answered += status == 200;
+    }
+    done = true;
+    savers.Join();
+    RecordProperty("answered", answered);
+    // Every post told 200 added its score once, and none told otherwise added it at all.
+    const LoopbackAnswer stored = AskOverLoopback("127.0.60.1", port, "/api/services/app/LeaderBoardClient/SaveRecord",
+                                                  poster, "game", nlohmann::json{{"score", 0}}.dump());
+    ASSERT_EQ(stored.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(stored.body)["result"]["score"], 500 * answered);
+    EXPECT_GE(answered, 190) << testing::PrintToString(statuses);
+}
+
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
     Start();
     std::atomic<int> made = 0, refused = 0;
