@@ -1,5 +1,6 @@
 #include "server/http_connection.h"
 
+#include <array>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -31,8 +32,13 @@ constexpr uint32_t MaxHeadBytes = 16 << 10;
 constexpr std::chrono::seconds BodyWindow{5};
 /// What a connection reads while it waits for a request.
 constexpr size_t FirstReadBytes = 1024;
-/// How long a closing connection waits for the client to take its last answer and close too.
+/// How long a closing connection waits for the client to take its last answer and close too, and the most that it
+/// reads meanwhile: a client told no from a head that goes on to send the largest body whole is still let go cleanly,
+/// and one that sends on without end is reset there.
 constexpr auto LingerTime = 2s;
+constexpr uint64_t LingerBytes = 1 << 20;
+/// What a closing connection reads at once of what the client still sends.
+constexpr size_t DiscardReadBytes = 64 << 10;
 /// How long a client turned away for want of room has to say what it wanted.
 constexpr std::chrono::seconds RefusalTime{2};
 /// What a client turned away for want of room is told to wait, in seconds.
@@ -316,16 +322,32 @@ private:
         } else {
             ErrorCode ignored;
             Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+            buffer.clear();
+            buffer.shrink_to_fit();
             Linger();
         }
     }
 
+    /// Waits for what the client still sends; at each wake, reads and drops all that has come, so that a client that
+    /// sends on costs a wake for each part that it sends rather than a read for each kilobyte.
     void Linger() {
-        buffer.clear();
-        stream.async_read_some(buffer.prepare(FirstReadBytes),
-                               [self = this->shared_from_this()](ErrorCode error, size_t) {
-                                   if (!error) self->Linger();
+        stream.async_read_some(net::buffer(&lingerByte, 1),
+                               [self = this->shared_from_this()](ErrorCode error, size_t size) {
+                                   self->lingered += size;
+                                   if (!error && self->Discard()) self->Linger();
                                });
+    }
+
+    /// False once the client has sent more than a closing connection takes, or the connection has failed.
+    bool Discard() {
+        // Each thread's own: only this connection's strand reads into it, and only while this runs.
+        thread_local std::array<char, DiscardReadBytes> scratch;
+        tcp::socket& socket = Tcp().socket();
+        ErrorCode error;
+        for (size_t ready = socket.available(error); !error && ready > 0 && lingered <= LingerBytes;
+             ready = socket.available(error))
+            lingered += socket.read_some(net::buffer(scratch.data(), std::min(ready, scratch.size())), error);
+        return !error && lingered <= LingerBytes;
     }
 
     HttpServer& server;
@@ -342,6 +364,9 @@ private:
     /// listener's memory.
     uint64_t bodyLimit = 0, owed = 0, held = 0;
     bool headOnly = false, waiting = false, closing = false;
+    /// Where a closing connection waits for what the client still sends, and how much it has read so.
+    char lingerByte = 0;
+    uint64_t lingered = 0;
     Clock::time_point started = Clock::now(), idleSince = started;
 };
 

@@ -475,11 +475,13 @@ bool KeptSaves(const ServerProcess& server, const std::string& gameId) {
 }
 
 /// 3,000 saves announced at 1 MiB with tokens that are no one's, 30 to an address, each sent on to just short of its
-/// length: each must be answered 401 before its body, the server grow by under 64 MB, and an honest player be answered
-/// 200 every time meanwhile.
+/// length: each must be answered 401 before its body, the server grow by under 64 MB, and an honest player who saves
+/// right after them be answered 200 every time, each within 2 s.
 bool BadTokenSaves(const ServerProcess& server, const std::string& gameId) {
     const auto honest = SignUp(server, gameId, 50, 1, 1).front();
     const int64_t before = server.ResidentKiB();
+    const double processorBefore = server.ProcessorMilliseconds();
+    const auto start = Clock::now();
     std::vector<LoopbackConnection> held;
     for (int index = 0; index < 3000; ++index) {
         held.emplace_back(fmt::format("127.0.{}.{}", 51 + index / 30 / 250, 1 + index / 30 % 250), server.port);
@@ -491,16 +493,24 @@ bool BadTokenSaves(const ServerProcess& server, const std::string& gameId) {
         for (LoopbackConnection& connection : held) connection.Send(part);
     const int64_t grown = server.ResidentKiB() - before;
     int answered = 0;
-    for (int ask = 0; ask < 20; ++ask)
+    Clock::duration slowest{};
+    for (int ask = 0; ask < 20; ++ask) {
+        const auto asked = Clock::now();
         answered += AskOverLoopback(honest.first, server.port, SavePath, honest.second, gameId,
                                     Json{{"state", fmt::format("beside {}", ask)}}.dump(), 2s)
                         .status == 200;
+        slowest = std::max(slowest, Clock::now() - asked);
+    }
+    const double processor = server.ProcessorMilliseconds() - processorBefore;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     int refused = 0;
     for (LoopbackConnection& connection : held) refused += connection.ReadToEnd(0ms).starts_with("HTTP/1.1 401 ");
     fmt::print(
         "3000 saves announced at 1 MiB with no one's token, 960 KiB sent each: {} answered 401, the server grown by "
-        "{:.1f} MB; an honest player answered 200 {} times in 20\n",
-        refused, static_cast<double>(grown) / 1024, answered);
+        "{:.1f} MB and busy {:.1f} processor-seconds in {:.1f} s; an honest player answered 200 {} times in 20, the "
+        "slowest in {:.0f} ms\n",
+        refused, static_cast<double>(grown) / 1024, processor / 1000, seconds, answered,
+        std::chrono::duration<double, std::milli>(slowest).count());
     return refused == 3000 && grown < 64 * 1024 && answered == 20;
 }
 

@@ -274,6 +274,23 @@ TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget
     EXPECT_EQ(AskOverLoopback("127.0.12.3", port, std::string(CloudSave), third, "game", whole).status, 200);
 }
 
+TEST_F(ListenerTest, ARefusedBodyThatKeepsComingIsLetGoSoon) {
+    Start();
+    // A save with no one's token is answered from its head, and its client sends on without end, for up to 5 s: the
+    // server reads a little of it after the answer, then lets it go.
+    LoopbackConnection stranger("127.0.61.1", port);
+    stranger.Send(SaveHead("no one's", 1 << 20));
+    const std::string part(64 << 10, 'x');
+    const auto start = Clock::now();
+    int64_t sent = 0;
+    while (Clock::now() - start < 5s && stranger.Send(part)) sent += std::ssize(part);
+    const auto took = Clock::now() - start;
+    RecordProperty("sentKiB", static_cast<int>(sent >> 10));
+    EXPECT_TRUE(stranger.ReadToEnd(0ms).starts_with("HTTP/1.1 401 "));
+    EXPECT_LT(sent, 32 << 20);
+    EXPECT_LT(took, 1s);
+}
+
 TEST_F(ListenerTest, ABodyMustKeepItsPaceAndOneThatStopsIsLetGo) {
     Start({.perAddress = 32, .bodyBytesPerSecond = 1024});
     const std::string token = Token("127.0.13.1", "steady");
