@@ -1,8 +1,28 @@
 #include "server/schema.h"
 
+#include <string>
+
 #include "server/database.h"
 
 namespace server {
+namespace {
+
+/// A column that came after its table: a file written before it gains the column, and `fill` gives the rows already
+/// there what they would have had.
+struct LaterColumn {
+    std::string table, column;
+    Sql add;
+    void (*fill)(Database&) = nullptr;
+};
+
+const LaterColumn LaterColumns[] = {
+    // Tokens issued before a token named its device, the digest of its id, have none.
+    {"tokens", "device", "ALTER TABLE tokens ADD COLUMN device TEXT"},
+    // Pushes queued before they named their sender count against no one's share.
+    {"pushes", "sender", "ALTER TABLE pushes ADD COLUMN sender INTEGER REFERENCES users"},
+};
+
+}  // namespace
 
 int64_t PrepareSchema(Database& database, int64_t now) {
     // Times are seconds since 1970, UTC. Credentials and tokens are only ever stored as SHA-256 digests.
@@ -43,7 +63,8 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         CREATE TABLE IF NOT EXISTS friend_requests (
             id TEXT PRIMARY KEY, asker INTEGER REFERENCES users, friend INTEGER REFERENCES users,
             friend_social_id TEXT, title TEXT, description TEXT, open INTEGER DEFAULT 1);
-        CREATE TABLE IF NOT EXISTS pushes (id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT);
+        CREATE TABLE IF NOT EXISTS pushes (
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT, sender INTEGER REFERENCES users);
         CREATE TABLE IF NOT EXISTS share_links (token TEXT PRIMARY KEY, user INTEGER REFERENCES users);
         CREATE TABLE IF NOT EXISTS loot_boxes (
             user INTEGER REFERENCES users, box INTEGER, opened INTEGER NOT NULL, gained INTEGER NOT NULL,
@@ -56,11 +77,14 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         CREATE INDEX IF NOT EXISTS pushes_by_user ON pushes (user);
         CREATE INDEX IF NOT EXISTS share_links_by_user ON share_links (user);
     )");
-    // A token's device, the digest of its id, came later: tokens issued before it have none.
-    if (!database.First("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'device'"))
-        database.RunScript("ALTER TABLE tokens ADD COLUMN device TEXT");
+    for (const LaterColumn& later : LaterColumns)
+        if (!database.First("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {later.table, later.column})) {
+            database.RunScript(later.add);
+            if (later.fill) later.fill(database);
+        }
     database.RunScript(R"(
         CREATE INDEX IF NOT EXISTS tokens_by_device ON tokens (user, device);
+        CREATE INDEX IF NOT EXISTS pushes_by_sender ON pushes (sender);
         COMMIT;
     )");
     database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});

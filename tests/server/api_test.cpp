@@ -153,7 +153,7 @@ TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
         Ask(asker, "ShareLinkClient/CreateShareLink", "{}");
         Ask(asker, "AskFriendClient/AskFriendEnergy", ask);
     }
-    const int64_t askerId = User(asker).at("id"), giverId = User(giver).at("id");
+    const int64_t askerId = User(asker).at("id");
     struct Held {
         const char* what;
         Sql count;
@@ -162,7 +162,7 @@ TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
     for (const Held& held : {Held{"tickets", "SELECT count(*) FROM tickets WHERE user = ?", askerId},
                              Held{"share links", "SELECT count(*) FROM share_links WHERE user = ?", askerId},
                              Held{"friend requests", "SELECT count(*) FROM friend_requests WHERE asker = ?", askerId},
-                             Held{"pushes", "SELECT count(*) FROM pushes WHERE user = ?", giverId}})
+                             Held{"pushes", "SELECT count(*) FROM pushes WHERE sender = ?", askerId}})
         EXPECT_EQ(store->database.First(held.count, {held.owner}).value().Integer(0), Kept) << held.what;
 
     const Json tickets = Ask(asker, "SupportClient/GetAll", "", {{"maxResultCount", "1000"}});
@@ -361,6 +361,23 @@ TEST_F(ApiTest, AFriendRequestIsPushedAndOnlyThatFriendAnswersItOnce) {
     Ask(giver, "AskFriendClient/EarnFriendEnergy", answer);
     EXPECT_EQ(Send(giver, "AskFriendClient/EarnFriendEnergy", answer).status, 404);
     EXPECT_EQ(Ask("push-a", "/push/messages", "{}").at(0).at("notification_type"), "earn_energy");
+}
+
+TEST_F(ApiTest, AStrangersAsksPushOutOnlyTheirOwnAndAFetchTakesTheOldestHundred) {
+    const std::string friendly = Social("f", "friend"), stranger = Social("s", "stranger"),
+                      giver = Social("g", "giver");
+    Ask(giver, "PushTokenClient/CreateOrUpdate", R"({"token":"push-g"})");
+    const std::string ask = Json{{"toUserFacebookId", Sha256Hex("giver").substr(0, 16)}}.dump();
+    Ask(friendly, "AskFriendClient/AskFriendEnergy", ask);
+    for (int i = 0; i < 103; ++i) Ask(stranger, "AskFriendClient/AskFriendEnergy", ask);
+
+    const Json first = Ask("push-g", "/push/messages", "{}");
+    ASSERT_EQ(first.size(), 100u);
+    EXPECT_EQ(first.at(0).at("message"), User(friendly).at("name").get<std::string>() + " asks you for a life");
+    Ask(giver, "AskFriendClient/EarnFriendEnergy", Json{{"id", first.at(0).at("id")}}.dump());
+    // Of the stranger's 103, its newest 100 wait, and what the first fetch left comes next.
+    EXPECT_EQ(Ask("push-g", "/push/messages", "{}").size(), 1u);
+    EXPECT_TRUE(Ask("push-g", "/push/messages", "{}").empty());
 }
 
 TEST_F(ApiTest, ALootBoxOpensAtIntervalsOrAtAPrice) {
