@@ -380,6 +380,30 @@ TEST_F(ApiTest, AStrangersAsksPushOutOnlyTheirOwnAndAFetchTakesTheOldestHundred)
     EXPECT_TRUE(Ask("push-g", "/push/messages", "{}").empty());
 }
 
+TEST_F(ApiTest, OnePlayersFloodOfRecordsPushesOutOnlyItsOwn) {
+    const std::string flooder = Guest("flooder"), other = Guest("other");
+    const auto record = [](const std::string& note) {
+        return Json{{"note", note}, {"padding", std::string(200, 'x')}};
+    };
+    for (int i = 0; i < 3; ++i) {
+        Ask(other, "MainMenuAnalyzeClient/Create", Json{{"data", record(fmt::format("menu {}", i))}}.dump());
+        Ask(other, "AdAnalyzeClient/Create", record(fmt::format("ad {}", i)).dump());
+    }
+    constexpr int Flooded = 10'000;
+    std::string lastId;
+    for (int i = 0; i < Flooded; ++i) lastId = Ask(flooder, "AdAnalyzeClient/Create", record("flood").dump()).at("id");
+
+    const int64_t otherId = User(other).at("id"), flooderId = User(flooder).at("id");
+    const auto count = [&](int64_t user) {
+        return store->database.First("SELECT count(*) FROM reports WHERE user = ?", {user}).value().Integer(0);
+    };
+    EXPECT_EQ(count(otherId), 6);
+    // The flood keeps its newest, up to its share.
+    EXPECT_LT(count(flooderId), Flooded / 2);
+    EXPECT_TRUE(
+        store->database.First("SELECT 1 FROM reports WHERE id = ? AND user = ?", {std::stoll(lastId), flooderId}));
+}
+
 TEST_F(ApiTest, ALootBoxOpensAtIntervalsOrAtAPrice) {
     const std::string token = Guest("one"), box = R"({"id":1})";
     EXPECT_EQ(Ask(token, "LootBoxClient/OpenLootBox", box).at(0).at("amount"), 5);
