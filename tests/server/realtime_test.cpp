@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "server/realtime/frame.h"
 #include "server/realtime/realtime_listener.h"
 #include "server/store.h"
+#include "support/loopback_client.h"
 
 namespace server {
 namespace {
@@ -83,6 +85,18 @@ protected:
         return records;
     }
 
+    /// The records kept once the one that ends with `last` is among them, or when ten seconds have passed.
+    std::vector<std::string> KeptBy(const std::string& last) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::vector<std::string> records = Kept();
+        while (std::find(records.begin(), records.end(), last) == records.end() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+            records = Kept();
+        }
+        return records;
+    }
+
     TemporaryFolder folder;
     Store store{folder.Path(), {}, [] { return 0; }};
     RealtimeListener listener{store, applicationKey, "127.0.0.1", 0, 0};
@@ -128,6 +142,35 @@ TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
 
     Greet("");
     EXPECT_EQ(Kept(), expected);
+}
+
+TEST_F(RealtimeTest, AnAnonymousFloodPushesOutOnlyItsOwnAddresssRecords) {
+    LoopbackConnection player("127.0.91.1", listener.TcpPort()), neighbour("127.0.91.2", listener.TcpPort()),
+        flood("127.0.91.3", listener.TcpPort());
+    ASSERT_TRUE(player.Send(Greeting("good")));
+    const std::string identity = player.Read(Frame::HeaderSize, 3s);
+    ASSERT_EQ(identity.size(), Frame::HeaderSize);
+    std::vector<std::string> others;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(player.Send(LogEvent(1001, identity.substr(6), fmt::format("{{player {}}}", i))));
+        ASSERT_TRUE(neighbour.Send(LogEvent(1, applicationKey, fmt::format("{{neighbour {}}}", i))));
+        others.push_back(fmt::format("1001 {{player {}}}", i));
+        others.push_back(fmt::format("nobody {{neighbour {}}}", i));
+    }
+    KeptBy("1001 {player 2}");
+    ASSERT_EQ(KeptBy("nobody {neighbour 2}").size(), others.size());
+
+    constexpr int Flooded = 10'000;
+    std::string burst;
+    for (int i = 0; i < Flooded; ++i) burst += LogEvent(1, applicationKey, fmt::format(R"({{"Name":"flood {}"}})", i));
+    ASSERT_TRUE(flood.Send(burst));
+    const std::vector<std::string> kept = KeptBy(fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - 1));
+
+    for (const std::string& record : others) EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+    // What the flood keeps of its own is its newest, up to its address's share.
+    const auto flooded = static_cast<int>(kept.size() - others.size());
+    EXPECT_LT(flooded, Flooded / 2);
+    EXPECT_EQ(kept.at(others.size()), fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - flooded));
 }
 
 TEST_F(RealtimeTest, AConnectionFrameSentWithAnotherIsAnsweredOnce) {

@@ -56,17 +56,20 @@ bool LoopbackConnection::Send(std::string_view bytes) {
     return true;
 }
 
-std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) {
+std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) { return Read(std::string::npos, limit); }
+
+std::string LoopbackConnection::Read(size_t bytes, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     std::string received;
     char chunk[16384];
-    for (;;) {
+    while (received.size() < bytes) {
         pollfd wait{socket, POLLIN, 0};
         if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return received;
-        const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+        const ssize_t got = recv(socket, chunk, std::min(sizeof chunk, bytes - received.size()), 0);
         if (got <= 0) return received;
         received.append(chunk, static_cast<size_t>(got));
     }
+    return received;
 }
 
 std::string LoopbackConnection::ReadAnswer(std::chrono::milliseconds limit) {

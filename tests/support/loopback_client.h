@@ -17,6 +17,8 @@ public:
     bool Send(std::string_view bytes);
     /// What arrives until the server closes, or until `limit` has passed.
     std::string ReadToEnd(std::chrono::milliseconds limit);
+    /// What arrives until `bytes` have come, the server closes or `limit` passes.
+    std::string Read(size_t bytes, std::chrono::milliseconds limit);
     /// One answer whose head gives its Content-Length, whole; or what came before the server closed or `limit` passed.
     std::string ReadAnswer(std::chrono::milliseconds limit);
     /// Whether the server closed it within `limit`.

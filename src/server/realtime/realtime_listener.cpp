@@ -9,6 +9,7 @@
 
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
+#include "server/counted_address.h"
 #include "server/realtime/frame.h"
 #include "server/store.h"
 
@@ -23,9 +24,11 @@ constexpr size_t ReadSize = 4096;
 
 /// One client's TCP connection.
 struct Link {
-    explicit Link(tcp::socket socket) : socket(std::move(socket)) {}
+    Link(tcp::socket socket, std::string address) : socket(std::move(socket)), address(std::move(address)) {}
 
     tcp::socket socket;
+    /// What an anonymous frame's sender is counted as.
+    const std::string address;
     std::array<char, ReadSize> received{};
     FrameSplitter splitter;
     std::string sessionKey;
@@ -65,7 +68,8 @@ private:
             if (!error) {
                 // A client that never reads its answers must not hold up the others.
                 socket.non_blocking(true, error);
-                Read(std::make_shared<Link>(std::move(socket)));
+                const tcp::endpoint peer = socket.remote_endpoint(error);
+                if (!error) Read(std::make_shared<Link>(std::move(socket), CountedAddress(peer.address())));
             }
             Accept();
         });
@@ -81,8 +85,9 @@ private:
     }
 
     void ReceiveDatagram() {
-        datagrams.async_receive(asio::buffer(datagram), [this](asio::error_code, size_t size) {
-            if (const auto frame = Frame::Decode({datagram.data(), size})) Keep("udp", *frame);
+        datagrams.async_receive_from(asio::buffer(datagram), datagramSender, [this](asio::error_code, size_t size) {
+            if (const auto frame = Frame::Decode({datagram.data(), size}))
+                Keep("udp", CountedAddress(datagramSender.address()), *frame);
             ReceiveDatagram();
         });
     }
@@ -91,7 +96,8 @@ private:
     bool Take(Link& link, std::string_view bytes) {
         // A transaction may run twice, so cutting the stream and answering stay outside the store's.
         for (const Frame& frame : link.splitter.Feed(bytes)) {
-            const bool handled = frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", frame);
+            const bool handled =
+                frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", link.address, frame);
             if (!handled) return false;
         }
         return !link.splitter.IsOverrun();
@@ -126,11 +132,11 @@ private:
     }
 
     /// Each record in a transaction of its own: one that fails undoes none kept before it.
-    bool Keep(const std::string& transport, const Frame& frame) {
-        std::optional<int64_t> sender;
+    bool Keep(const std::string& transport, const std::string& address, const Frame& frame) {
+        ReportSender sender{std::nullopt, address};
         const auto session = sessions.find(frame.key);
         if (session != sessions.end() && session->second == frame.userId)
-            sender = frame.userId;
+            sender.user = frame.userId;
         else if (frame.key != applicationKey || frame.userId != AnonymousUserId)
             return true;
         const std::string kind = transport + " " + std::to_string(static_cast<int>(frame.head));
@@ -141,6 +147,7 @@ private:
     const std::string applicationKey;
     std::map<std::string, int32_t> sessions;
     std::array<char, ReadSize> datagram{};
+    udp::endpoint datagramSender;
     asio::io_context context;
     tcp::acceptor acceptor;
     udp::socket datagrams;
