@@ -42,6 +42,12 @@ struct Link {
     std::string sessionKey;
 };
 
+/// An accept that fails until other connections have gone.
+bool IsOutOfResources(const asio::error_code& error) {
+    return error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system ||
+           error == asio::error::no_buffer_space || error == asio::error::no_memory;
+}
+
 tcp::endpoint Resolve(asio::io_context& context, const std::string& host, int port) {
     return *tcp::resolver(context).resolve(host, std::to_string(port)).begin();
 }
@@ -76,11 +82,10 @@ public:
 private:
     void Accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (!error) {
-                Admit(std::move(socket));
-                return Accept();
-            }
-            // Without a pause, a connection that cannot be taken would be offered again at once, and again.
+            if (error == asio::error::operation_aborted) return;
+            if (!error) Admit(std::move(socket));
+            if (!IsOutOfResources(error)) return Accept();
+            // Without a pause, the connection that cannot be taken would be offered again at once, and again.
             acceptPause.expires_after(AcceptPause);
             acceptPause.async_wait([this](asio::error_code) { Accept(); });
         });
