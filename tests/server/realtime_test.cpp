@@ -174,6 +174,13 @@ TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
 
     Greet(unknownToken);
     EXPECT_EQ(Kept(), expected);
+
+    // Text that is not JSON could always grow, so it is whole only when its sender pauses or, here, closes.
+    LoopbackConnection("127.0.101.2", listener.TcpPort()).Send(Anonymous("plain text"));
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (Kept().size() == expected.size() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(Kept().back(), "nobody plain text");
 }
 
 TEST_F(RealtimeTest, AGoodGreetingIsAnsweredWithAnIdentityWhereverItIsCut) {

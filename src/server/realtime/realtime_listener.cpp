@@ -40,6 +40,7 @@ struct Link {
     std::array<char, ReadSize> received{};
     FrameSplitter splitter;
     std::string sessionKey;
+    bool gone = false;
 };
 
 /// An accept that fails until other connections have gone.
@@ -109,6 +110,7 @@ private:
     }
 
     void Leave(Link& link) {
+        link.gone = true;
         sessions.erase(link.sessionKey);
         --open;
         if (--perAddress[link.address] == 0) perAddress.erase(link.address);
@@ -117,6 +119,8 @@ private:
 
     void Read(const std::shared_ptr<Link>& link) {
         link->socket.async_read_some(asio::buffer(link->received), [this, link](asio::error_code error, size_t size) {
+            // A peer that has finished sending leaves whole whatever frame still waits for more.
+            if (error == asio::error::eof) Take(*link, link->splitter.Flush());
             if (error || !Take(*link, link->splitter.Feed({link->received.data(), size}))) return Leave(*link);
             Read(link);
             Await(link);
@@ -127,8 +131,8 @@ private:
     void Await(const std::shared_ptr<Link>& link) {
         link->deadline.expires_after(link->splitter.IsWaiting() ? FramePatience : limits.idle);
         link->deadline.async_wait([this, link](asio::error_code error) {
-            // A read that came meanwhile has set the deadline anew.
-            if (error || link->deadline.expiry() > std::chrono::steady_clock::now()) return;
+            // A read that came meanwhile has set the deadline anew, or ended the link.
+            if (error || link->gone || link->deadline.expiry() > std::chrono::steady_clock::now()) return;
             asio::error_code ignored;
             if (link->splitter.IsWaiting() && Take(*link, link->splitter.Flush()))
                 Await(link);
