@@ -42,45 +42,42 @@ std::string EventOfSize(const std::string& name, size_t size) {
 std::vector<std::string> Described(const std::vector<std::string>& records) {
     std::vector<std::string> described;
     for (const std::string& record : records) {
-        const size_t name = record.find(R"("Name":")") + 8;
-        described.push_back(fmt::format("{} ({} bytes)", record.substr(name, record.find('"', name) - name),
-                                        record.size() - record.find('{')));
+        const size_t name = std::min(record.find(R"("Name":")") + 8, record.size());
+        described.push_back(fmt::format("{} ({} bytes)",
+                                        record.substr(name, std::min<size_t>(record.find('"', name) - name, 40)),
+                                        record.size() - std::min(record.find('{'), record.size())));
     }
     return described;
 }
 
 std::string Anonymous(const std::string& payload) { return LogEvent(1, applicationKey, payload); }
 
-TEST(FrameSplitter, FindsTheSameFramesWhereverTheStreamIsCut) {
-    const std::vector<std::string> payloads = {R"({"Name":"a}\"","Parameter":[{"Name":"b"}]})", R"({"Name":"c"})",
-                                               "{}"};
+/// Cuts the frames of `payloads` in two at every `step`-th place; the splitter must find those of `kept` each time.
+void ExpectFoundWhereverCut(const std::vector<std::string>& payloads, const std::vector<std::string>& kept,
+                            size_t step) {
     std::string stream;
     for (const std::string& payload : payloads) stream += LogEvent(0x0900, applicationKey, payload);
-
-    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+    for (size_t cut = 0; cut <= stream.size(); cut += step) {
         FrameSplitter splitter;
         std::vector<std::string> found;
         for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)})
             for (const Frame& frame : splitter.Feed(piece)) found.push_back(frame.payload);
-        EXPECT_EQ(found, payloads) << cut;
+        EXPECT_TRUE(found == kept) << cut << ": " << testing::PrintToString(Described(found));
     }
+}
+
+TEST(FrameSplitter, FindsTheSameFramesWhereverTheStreamIsCut) {
+    const std::vector<std::string> payloads = {R"({"Name":"a}\"","Parameter":[{"Name":"b"}]})", R"({"Name":"c"})",
+                                               "{}"};
+    ExpectFoundWhereverCut(payloads, payloads, 1);
 }
 
 TEST(FrameSplitter, DropsAFramePastTheLimitWhereverTheStreamIsCut) {
     const std::vector<std::string> payloads = {R"({"Name":"before"})", EventOfSize("over", Frame::MaxPayloadSize + 1),
                                                EventOfSize("at the limit", Frame::MaxPayloadSize),
                                                R"({"Name":"after"})"};
-    std::string stream;
-    for (const std::string& payload : payloads) stream += Anonymous(payload);
-
     // Every place would take long; a step prime to the frames' sizes still cuts each stretch of them.
-    for (size_t cut = 0; cut <= stream.size(); cut += 37) {
-        FrameSplitter splitter;
-        std::vector<std::string> found;
-        for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)})
-            for (const Frame& frame : splitter.Feed(piece)) found.push_back(frame.payload);
-        EXPECT_EQ(Described(found), Described({payloads[0], payloads[2], payloads[3]})) << cut;
-    }
+    ExpectFoundWhereverCut(payloads, {payloads[0], payloads[2], payloads[3]}, 37);
 }
 
 class RealtimeTest : public testing::Test {
