@@ -126,6 +126,14 @@ protected:
         return records;
     }
 
+    /// Whether `last` is the last record kept within a few seconds.
+    bool AwaitLastKept(const std::string& last) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < deadline;
+             std::this_thread::sleep_for(5ms))
+            if (const std::vector<std::string> kept = Kept(); !kept.empty() && kept.back() == last) return true;
+        return false;
+    }
+
     TemporaryFolder folder;
     Store store{folder.Path(), {}, [] { return 0; }};
     RealtimeListener listener{store, applicationKey, "127.0.0.1", 0, 0};
@@ -174,10 +182,7 @@ TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
 
     // Text that is not JSON could always grow, so it is whole only when its sender pauses or, here, closes.
     LoopbackConnection("127.0.101.2", listener.TcpPort()).Send(Anonymous("plain text"));
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (Kept().size() == expected.size() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(Kept().back(), "nobody plain text");
+    EXPECT_TRUE(AwaitLastKept("nobody plain text"));
 }
 
 TEST_F(RealtimeTest, AGoodGreetingIsAnsweredWithAnIdentityWhereverItIsCut) {
@@ -235,9 +240,7 @@ TEST_F(RealtimeTest, ADatagramIsKeptWholeOrNotAtAll) {
     expected.push_back(R"(nobody {"Name":"last"})");
     ASSERT_TRUE(SendDatagramOverLoopback("127.0.102.1", listener.UdpPort(), Anonymous(R"({"Name":"last"})")));
 
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (!Kept().back().ends_with(R"("last"})") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
+    AwaitLastKept(expected.back());
     EXPECT_EQ(Described(Kept()), Described(expected));
 }
 
