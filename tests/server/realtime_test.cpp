@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -116,22 +117,43 @@ protected:
     }
 
     std::vector<std::string> Kept() {
+        return Records("SELECT ifnull(user, 'nobody') || ' ' || body FROM reports ORDER BY id");
+    }
+
+    /// Each record handed to the store, pushed out or not, once `KeepEveryRecordHanded` has run.
+    std::vector<std::string> Handed() {
+        return Records("SELECT ifnull(user, 'nobody') || ' ' || body FROM handed ORDER BY id");
+    }
+
+    std::vector<std::string> Records(Sql query) {
         std::vector<std::string> records;
         store.Transact([&] {
             records.clear();
-            for (const Row& row :
-                 store.database.Run("SELECT ifnull(user, 'nobody') || ' ' || body FROM reports ORDER BY id"))
-                records.push_back(row.Text(0));
+            for (const Row& row : store.database.Run(query)) records.push_back(row.Text(0));
         });
         return records;
     }
 
-    /// Whether `last` is the last record kept within a few seconds.
-    bool AwaitLastKept(const std::string& last) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < deadline;
-             std::this_thread::sleep_for(5ms))
-            if (const std::vector<std::string> kept = Kept(); !kept.empty() && kept.back() == last) return true;
-        return false;
+    /// Copies every record that the store is given into a table where none is pushed out by a later one.
+    void KeepEveryRecordHanded() {
+        store.Transact([this] {
+            store.database.Run("CREATE TABLE handed (id INTEGER PRIMARY KEY, user INTEGER, body TEXT)");
+            store.database.Run(
+                "CREATE TRIGGER hand AFTER INSERT ON reports "
+                "BEGIN INSERT INTO handed (user, body) VALUES (new.user, new.body); END");
+        });
+    }
+
+    /// The records kept once the one that ends with `last` is among them, or when ten seconds have passed.
+    std::vector<std::string> KeptBy(const std::string& last) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::vector<std::string> records = Kept();
+        while (std::find(records.begin(), records.end(), last) == records.end() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+            records = Kept();
+        }
+        return records;
     }
 
     TemporaryFolder folder;
@@ -182,7 +204,7 @@ TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
 
     // Text that is not JSON could always grow, so it is whole only when its sender pauses or, here, closes.
     LoopbackConnection("127.0.101.2", listener.TcpPort()).Send(Anonymous("plain text"));
-    EXPECT_TRUE(AwaitLastKept("nobody plain text"));
+    EXPECT_EQ(KeptBy("nobody plain text").back(), "nobody plain text");
 }
 
 TEST_F(RealtimeTest, AGoodGreetingIsAnsweredWithAnIdentityWhereverItIsCut) {
@@ -209,6 +231,8 @@ TEST_F(RealtimeTest, AGoodGreetingIsAnsweredWithAnIdentityWhereverItIsCut) {
 }
 
 TEST_F(RealtimeTest, ARecordIsKeptUpToTheLimitAndRefusedPastItHoweverTheReadsFall) {
+    // The store keeps only an address's newest records; what matters here is what the listener hands it.
+    KeepEveryRecordHanded();
     LoopbackConnection link("127.0.101.1", listener.TcpPort());
     std::vector<std::string> expected;
     std::string burst;
@@ -218,7 +242,7 @@ TEST_F(RealtimeTest, ARecordIsKeptUpToTheLimitAndRefusedPastItHoweverTheReadsFal
     }
     link.Send(burst);
     ASSERT_TRUE(GreetOn(link, "good")) << "the link was closed";
-    EXPECT_EQ(Described(Kept()), Described(expected));
+    EXPECT_EQ(Described(Handed()), Described(expected));
 
     const std::string over = Anonymous(EventOfSize("over", Frame::MaxPayloadSize + 1));
     link.Send(over);
@@ -227,7 +251,7 @@ TEST_F(RealtimeTest, ARecordIsKeptUpToTheLimitAndRefusedPastItHoweverTheReadsFal
     link.Send(Anonymous(R"({"Name":"before"})") + over + Anonymous(R"({"Name":"after"})"));
     ASSERT_TRUE(GreetOn(link, "good")) << "the link was closed";
     expected.insert(expected.end(), {R"(nobody {"Name":"before"})", R"(nobody {"Name":"after"})"});
-    EXPECT_EQ(Described(Kept()), Described(expected));
+    EXPECT_EQ(Described(Handed()), Described(expected));
 }
 
 TEST_F(RealtimeTest, ADatagramIsKeptWholeOrNotAtAll) {
@@ -240,8 +264,7 @@ TEST_F(RealtimeTest, ADatagramIsKeptWholeOrNotAtAll) {
     expected.push_back(R"(nobody {"Name":"last"})");
     ASSERT_TRUE(SendDatagramOverLoopback("127.0.102.1", listener.UdpPort(), Anonymous(R"({"Name":"last"})")));
 
-    AwaitLastKept(expected.back());
-    EXPECT_EQ(Described(Kept()), Described(expected));
+    EXPECT_EQ(Described(KeptBy(expected.back())), Described(expected));
 }
 
 TEST_F(RealtimeTest, AnAddressHoldsOnlyItsShareOfLinksAndAnIdleLinkIsClosed) {
@@ -264,6 +287,35 @@ TEST_F(RealtimeTest, AnAddressHoldsOnlyItsShareOfLinksAndAnIdleLinkIsClosed) {
     EXPECT_TRUE(GreetOn(busy, "good")) << "a link that kept sending was closed";
     LoopbackConnection again("127.0.103.1", limited.TcpPort());
     EXPECT_TRUE(GreetOn(again, "good")) << "the seats of the closed links were not given back";
+}
+
+TEST_F(RealtimeTest, AnAnonymousFloodPushesOutOnlyItsOwnAddresssRecords) {
+    LoopbackConnection player("127.0.91.1", listener.TcpPort()), neighbour("127.0.91.2", listener.TcpPort()),
+        flood("127.0.91.3", listener.TcpPort());
+    ASSERT_TRUE(player.Send(Greeting("good")));
+    const std::string identity = player.Read(Frame::HeaderSize, 3s);
+    ASSERT_EQ(identity.size(), Frame::HeaderSize);
+    std::vector<std::string> others;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(player.Send(LogEvent(1001, identity.substr(6), fmt::format("{{player {}}}", i))));
+        ASSERT_TRUE(neighbour.Send(LogEvent(1, applicationKey, fmt::format("{{neighbour {}}}", i))));
+        others.push_back(fmt::format("1001 {{player {}}}", i));
+        others.push_back(fmt::format("nobody {{neighbour {}}}", i));
+    }
+    KeptBy("1001 {player 2}");
+    ASSERT_EQ(KeptBy("nobody {neighbour 2}").size(), others.size());
+
+    constexpr int Flooded = 10'000;
+    std::string burst;
+    for (int i = 0; i < Flooded; ++i) burst += LogEvent(1, applicationKey, fmt::format(R"({{"Name":"flood {}"}})", i));
+    ASSERT_TRUE(flood.Send(burst));
+    const std::vector<std::string> kept = KeptBy(fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - 1));
+
+    for (const std::string& record : others) EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+    // What the flood keeps of its own is its newest, up to its address's share.
+    const auto flooded = static_cast<int>(kept.size() - others.size());
+    EXPECT_LT(flooded, Flooded / 2);
+    EXPECT_EQ(kept.at(others.size()), fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - flooded));
 }
 
 TEST_F(RealtimeTest, AConnectionFrameSentWithAnotherIsAnsweredOnce) {

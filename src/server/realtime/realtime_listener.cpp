@@ -35,7 +35,7 @@ struct Link {
 
     tcp::socket socket;
     asio::steady_timer deadline;
-    /// What the link is counted under.
+    /// What the link is counted under, and an anonymous frame's sender with it.
     const std::string address;
     std::array<char, ReadSize> received{};
     FrameSplitter splitter;
@@ -143,18 +143,21 @@ private:
 
     /// A datagram longer than any frame is cut by the buffer, so it is dropped rather than kept in part.
     void ReceiveDatagram() {
-        datagrams.async_receive(asio::buffer(datagram), [this](asio::error_code error, size_t size) {
-            if (!error && size <= Frame::MaxSize)
-                if (const auto frame = Frame::Decode({datagram.data(), size})) Keep("udp", *frame);
-            ReceiveDatagram();
-        });
+        datagrams.async_receive_from(asio::buffer(datagram), datagramSender,
+                                     [this](asio::error_code error, size_t size) {
+                                         if (!error && size <= Frame::MaxSize)
+                                             if (const auto frame = Frame::Decode({datagram.data(), size}))
+                                                 Keep("udp", CountedAddress(datagramSender.address()), *frame);
+                                         ReceiveDatagram();
+                                     });
     }
 
     /// False when the link should be closed.
     bool Take(Link& link, const std::vector<Frame>& frames) {
         // A transaction may run twice, so cutting the stream and answering stay outside the store's.
         for (const Frame& frame : frames) {
-            const bool handled = frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", frame);
+            const bool handled =
+                frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", link.address, frame);
             if (!handled) return false;
         }
         return true;
@@ -189,11 +192,11 @@ private:
     }
 
     /// Each record in a transaction of its own: one that fails undoes none kept before it.
-    bool Keep(const std::string& transport, const Frame& frame) {
-        std::optional<int64_t> sender;
+    bool Keep(const std::string& transport, const std::string& address, const Frame& frame) {
+        ReportSender sender{std::nullopt, address};
         const auto session = sessions.find(frame.key);
         if (session != sessions.end() && session->second == frame.userId)
-            sender = frame.userId;
+            sender.user = frame.userId;
         else if (frame.key != applicationKey || frame.userId != AnonymousUserId)
             return true;
         const std::string kind = transport + " " + std::to_string(static_cast<int>(frame.head));
@@ -208,6 +211,7 @@ private:
     std::map<std::string, int> perAddress;
     // One more than any frame, so that a datagram too long to be one shows itself.
     std::array<char, Frame::MaxSize + 1> datagram{};
+    udp::endpoint datagramSender;
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer acceptPause;
