@@ -103,6 +103,17 @@ bool LoopbackConnection::ClosedWithin(std::chrono::milliseconds limit) {
     }
 }
 
+bool SendDatagramOverLoopback(const std::string& from, int port, std::string_view bytes) {
+    const int datagrams = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (datagrams < 0) return false;
+    const sockaddr_in source = Loopback(from, 0), target = Loopback("127.0.0.1", port);
+    const bool sent = bind(datagrams, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                      sendto(datagrams, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                             sizeof target) == static_cast<ssize_t>(bytes.size());
+    close(datagrams);
+    return sent;
+}
+
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
 LoopbackAnswer AskOverLoopback(const std::string& from, int port, const std::string& path, const std::string& token,

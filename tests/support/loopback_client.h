@@ -28,6 +28,9 @@ private:
     int socket;
 };
 
+/// Sends one datagram from `from` (any of 127.0.0.0/8) to a port of 127.0.0.1; false when it could not.
+bool SendDatagramOverLoopback(const std::string& from, int port, std::string_view bytes);
+
 /// One HTTP answer, or status 0 when none came.
 struct LoopbackAnswer {
     int status = 0;
