@@ -146,14 +146,16 @@ Reply Api::Handle(const Request& request) const {
     return Guarded([&] { return Dispatch(request); });
 }
 
-std::optional<Reply> Api::RefusalOfHead(const Request& request) const {
+HeadVerdict Api::JudgeHead(const Request& request) const {
+    int64_t user = 0;
     Reply reply = Guarded([&] {
         const Route& route = FindRoute(request);
         CheckGame(route, request, gameId);
-        if (NeedsToken(route.access)) store.Transact([&] { Authenticate(store, request, route.access); });
+        if (NeedsToken(route.access)) store.Transact([&] { user = Authenticate(store, request, route.access); });
         return Reply{};
     });
-    return reply.status == 200 ? std::nullopt : std::optional(std::move(reply));
+    if (reply.status != 200) return {std::move(reply)};
+    return {std::nullopt, user};
 }
 
 Reply Api::Dispatch(const Request& request) const {
@@ -179,7 +181,9 @@ Reply Api::Dispatch(const Request& request) const {
             Call call{store, store.database, user, Input::FromQuery({}), request.address};
             result = answerAfterward(call);
         });
-    return {200, Write({{"result", std::move(result)}})};
+    Reply reply{200, Write({{"result", std::move(result)}})};
+    reply.user = user;
+    return reply;
 }
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "server/api.h"
+#include "server/counted_body.h"
 #include "server/http_server.h"
 #include "server/request_target.h"
 
@@ -56,18 +57,21 @@ class Connection final : public Waiting, public std::enable_shared_from_this<Con
 public:
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
-        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {
+        : server(server), stream(std::move(socket)), address(address), refused(refused), share(server.budget, address) {
         ++server.live;
     }
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires Secure
-        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {
+        : server(server),
+          stream(std::move(socket), *server.tls),
+          address(address),
+          refused(refused),
+          share(server.budget, address) {
         ++server.live;
     }
     Connection(const Connection&) = delete;
 
     ~Connection() {
-        server.budget.LetGo(held);
         server.Unwait(this);
         if (!closing) --server.live;
         if (refused)
@@ -131,6 +135,7 @@ private:
         started = Clock::now();
         if (!first) Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds));
         parser.emplace();
+        parser->get().body().share = &share;
         parser->header_limit(MaxHeadBytes);
         // The route's own limit applies once the head says which route it is.
         parser->body_limit(std::numeric_limits<uint64_t>::max());
@@ -139,7 +144,7 @@ private:
     }
 
     void OnHead(ErrorCode error) {
-        const http::request<http::string_body>& head = parser->get();
+        const http::request<CountedBody>& head = parser->get();
         const std::string_view target(head.target().data(), head.target().size());
         // A head refused after its request line is logged by that line.
         loggedTarget = target.empty() ? "-" : target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
@@ -166,18 +171,18 @@ private:
         parser->body_limit(bodyLimit);
         if (parser->is_done()) return Dispatch();
         OnWorker(
-            server.readers, [](Connection& self) { return self.server.api.RefusalOfHead(self.request); },
-            [](Connection& self, std::optional<Reply> refusal) {
-                if (refusal) return self.Answer(std::move(*refusal), false);
-                if (!self.Hold(self.parser->content_length().value_or(self.bodyLimit)))
-                    return self.Answer(Busy(), false);
+            server.readers, [](Connection& self) { return self.server.api.JudgeHead(self.request); },
+            [](Connection& self, HeadVerdict verdict) {
+                if (verdict.refusal) return self.Answer(std::move(*verdict.refusal), false);
+                // The body counts what it holds as it arrives, for the account that sends it.
+                self.parser->get().body().account = verdict.user;
                 self.AwaitBody();
             });
     }
 
     /// Reads a body that its head has earned, after telling a client that waits for it to go on.
     void AwaitBody() {
-        const http::request<http::string_body>& head = parser->get();
+        const http::request<CountedBody>& head = parser->get();
         if (beast::iequals(head[http::field::expect], "100-continue")) {
             interim.emplace(http::status::continue_, head.version());
             Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
@@ -216,6 +221,7 @@ private:
 
     /// Answers what the parser refused; a connection that failed or ran out of time has no one to answer.
     void Unreadable(ErrorCode error) {
+        if (parser->get().body().outOfRoom) return Answer(Busy(), false);
         if (error == http::error::body_limit) return Answer(ErrorReply(413, "The body is too large"), false);
         if (error.category() != http::make_error_code(http::error::bad_target).category() ||
             error == http::error::end_of_stream || error == http::error::partial_message)
@@ -225,14 +231,14 @@ private:
 
     /// Runs the operation on a worker; its body is let go once it has run, and its answer counts while it is written.
     void Dispatch() {
-        request.body = std::move(parser->get().body());
+        request.body = std::move(parser->get().body().text);
         OnWorker(
             request.method == "GET" ? server.readers : server.workers,
             [](Connection& self) { return self.server.api.Handle(self.request); },
             [](Connection& self, Reply reply) {
                 Free(self.request.body);
-                self.LetGo();
-                if (!self.Hold(reply.body.size())) reply = Busy();
+                self.share.LetGo();
+                if (!self.share.Hold(reply.body.size(), reply.user)) reply = Busy();
                 self.Answer(std::move(reply), self.parser->get().keep_alive());
             });
     }
@@ -246,15 +252,6 @@ private:
                       [self, then, result = work(*self)]() mutable { then(*self, std::move(result)); });
         });
     }
-
-    /// Counts `bytes` of this request's body or answer against what the listener may hold.
-    bool Hold(uint64_t bytes) {
-        if (!server.budget.Hold(bytes)) return false;
-        held += bytes;
-        return true;
-    }
-
-    void LetGo() { server.budget.LetGo(std::exchange(held, 0)); }
 
     void Answer(Reply reply, bool keep) {
         response = http::response<http::string_body>();
@@ -287,7 +284,7 @@ private:
         Free(response.body());
         response = {};
         request = {};
-        LetGo();
+        share.LetGo();
         buffer.shrink_to_fit();
     }
 
@@ -318,14 +315,15 @@ private:
     const std::string address;
     const bool refused;
     beast::flat_buffer buffer{MaxHeadBytes};
-    std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<http::request_parser<CountedBody>> parser;
     std::optional<http::response<http::empty_body>> interim;
     http::response<http::string_body> response;
     Request request;
     std::string method, loggedTarget;
-    /// The route's body limit, what the body still owes within its window, and what the request holds of the
-    /// listener's memory.
-    uint64_t bodyLimit = 0, owed = 0, held = 0;
+    /// What the request's body and answer hold of the listener's memory.
+    BudgetShare share;
+    /// The route's body limit, and what the body still owes within its window.
+    uint64_t bodyLimit = 0, owed = 0;
     bool headOnly = false, waiting = false, closing = false;
     Clock::time_point started = Clock::now(), idleSince = started;
 };

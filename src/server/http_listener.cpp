@@ -56,7 +56,7 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       limits(limits),
       accessLog(accessLog),
       tls(MakeTls(endpoint)),
-      budget(limits.heldMiB),
+      budget(limits.heldMiB, limits.total),
       admission(limits.total, limits.perAddress),
       workers(static_cast<size_t>(std::max(1, limits.workers))),
       readers(static_cast<size_t>(std::max(1, limits.workers))),
