@@ -24,12 +24,23 @@ std::string AddressOf(const net::ip::tcp::endpoint& peer) {
 }
 
 bool Admission::Enter(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    if (open >= total) return false;
-    int& fromThere = perAddress[address];
-    if (fromThere >= perAddressLimit) return false;
-    ++fromThere;
-    mostSinceTrim = std::max(mostSinceTrim, ++open);
+    std::shared_ptr<IdleConnection> givingWay;
+    uint64_t since = 0;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = perAddress.find(address);
+        if (found != perAddress.end() && found->second >= perAddressLimit) return false;
+        // The one that gives way leaves a moment later, on its own thread: until then both count.
+        while (open >= total && !givingWay) {
+            if (idle.empty()) return false;
+            since = idle.begin()->first;
+            givingWay = idle.begin()->second.lock();
+            idle.erase(idle.begin());
+        }
+        ++perAddress[address];
+        mostSinceTrim = std::max(mostSinceTrim, ++open);
+    }
+    if (givingWay) givingWay->GiveWay(since);
     return true;
 }
 
@@ -42,6 +53,17 @@ bool Admission::Leave(const std::string& address) {
     if (mostSinceTrim - open < TrimAfterConnections || open > mostSinceTrim / 2) return false;
     mostSinceTrim = open;
     return true;
+}
+
+uint64_t Admission::Idle(std::weak_ptr<IdleConnection> connection) {
+    const std::lock_guard lock(mutex);
+    idle.emplace(++lastIdle, std::move(connection));
+    return lastIdle;
+}
+
+void Admission::Busy(uint64_t since) {
+    const std::lock_guard lock(mutex);
+    idle.erase(since);
 }
 
 }  // namespace server

@@ -51,7 +51,9 @@ void Free(std::string& text) { std::string().swap(text); }
 
 /// One client's connection, plain or under TLS, from its first request to its last answer.
 template <typename Stream>
-class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting,
+                         public IdleConnection,
+                         public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
@@ -72,6 +74,7 @@ public:
     Connection(const Connection&) = delete;
 
     ~Connection() {
+        Wake();
         server.Unwait(this);
         if (!closing) --server.live;
         if (refused)
@@ -94,8 +97,17 @@ public:
         });
     }
 
+    void GiveWay(uint64_t since) override {
+        net::post(stream.get_executor(), [self = this->shared_from_this(), since] {
+            if (self->idleMark != since) return;
+            self->idleMark = 0;
+            self->Tcp().cancel();
+        });
+    }
+
 private:
     void Begin() {
+        Rest();
         Tcp().expires_after(refused ? std::min(RefusalTime, std::chrono::seconds(server.limits.headSeconds))
                                     : std::chrono::seconds(server.limits.headSeconds));
         if constexpr (Secure)
@@ -108,10 +120,21 @@ private:
 
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
 
+    /// From when it has no whole head, on a new connection or between requests, until it has one, a newcomer may take
+    /// its slot; a connection turned away holds none.
+    void Rest() {
+        if (!refused) idleMark = server.Idle(this->weak_from_this());
+    }
+
+    void Wake() {
+        if (idleMark != 0) server.Busy(std::exchange(idleMark, 0));
+    }
+
     /// Waits for a request's first bytes: on a new connection within the head's deadline, which covers the TLS
     /// handshake too, on a kept one for as long as it may idle.
     void AwaitRequest(bool first) {
         if (!first) {
+            Rest();
             idleSince = Clock::now();
             Tcp().expires_after(std::chrono::seconds(server.limits.idleSeconds));
         }
@@ -144,6 +167,7 @@ private:
     }
 
     void OnHead(ErrorCode error) {
+        Wake();
         const http::request<CountedBody>& head = parser->get();
         const std::string_view target(head.target().data(), head.target().size());
         // A head refused after its request line is logged by that line.
@@ -325,6 +349,8 @@ private:
     /// The route's body limit, and what the body still owes within its window.
     uint64_t bodyLimit = 0, owed = 0;
     bool headOnly = false, waiting = false, closing = false;
+    /// Where it stands among the idle connections; 0 while it is not one.
+    uint64_t idleMark = 0;
     Clock::time_point started = Clock::now(), idleSince = started;
 };
 

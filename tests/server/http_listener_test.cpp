@@ -577,6 +577,37 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
 }
 
+TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
+    Start({.total = 64, .perAddress = 32});
+    // Four addresses hold twice the slots with heads that never end, and connect again whenever one is let go.
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnected = 0;
+    auto hold = std::async(std::launch::async, [&] {
+        std::vector<std::optional<LoopbackConnection>> held(128);
+        while (!done)
+            for (size_t index = 0; index < held.size() && !done; ++index) {
+                std::optional<LoopbackConnection>& connection = held[index];
+                if (connection && !connection->ClosedWithin(0ms)) continue;
+                reconnected += connection.has_value();
+                try {
+                    connection.emplace(fmt::format("127.0.17.{}", 10 + index / 32), port);
+                    connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
+                } catch (const std::exception&) {
+                    connection.reset();
+                }
+            }
+    });
+    std::this_thread::sleep_for(500ms);
+    int answered = 0;
+    for (int ask = 0; ask < 20; ++ask)
+        answered += AskOverLoopback("127.0.17.2", port, std::string(ServiceInfo), {}, {}, {}, 2s).status == 200;
+    done = true;
+    hold.get();
+    RecordProperty("answered", answered);
+    RecordProperty("reconnected", reconnected.load());
+    EXPECT_GE(answered, 19);
+}
+
 TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAtOnce) {
     Start();
     // 20 kept connections that have had an answer, one that never asked, and one whose body is still coming.
