@@ -99,6 +99,43 @@ private:
     std::vector<std::future<void>> running;
 };
 
+/// `count` connections, each from the address that `from` gives its index, that hold half a head and connect again
+/// whenever one is let go, until `Stop`.
+class HeadsHeld {
+public:
+    HeadsHeld(int port, size_t count, std::function<std::string(size_t)> from)
+        : holding(std::async(std::launch::async, [this, port, count, from = std::move(from)] {
+              std::vector<std::optional<LoopbackConnection>> held(count);
+              while (!done)
+                  for (size_t index = 0; index < held.size() && !done; ++index) {
+                      std::optional<LoopbackConnection>& connection = held[index];
+                      if (connection && !connection->ClosedWithin(0ms)) continue;
+                      reconnected += connection.has_value();
+                      try {
+                          connection.emplace(from(index), port);
+                          connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
+                      } catch (const std::exception&) {
+                          connection.reset();
+                      }
+                  }
+          })) {}
+    ~HeadsHeld() {
+        if (holding.valid()) Stop();
+    }
+
+    /// How many times one was let go and connected again.
+    int Stop() {
+        done = true;
+        holding.get();
+        return reconnected;
+    }
+
+private:
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnected = 0;
+    std::future<void> holding;
+};
+
 TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
     Start();
     // Clients each send a request's head one line at a time and never finish it: 64 from addresses of their own, and
@@ -544,23 +581,8 @@ TEST_F(ListenerTest, ThousandsAtOnceAreEachAnswered) {
 TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     Start({.perAddress = 32, .headSeconds = 1});
     // 300 addresses each hold 4 connections with half a head, and connect again whenever one is let go.
-    std::atomic<bool> done = false;
-    std::atomic<int> reconnected = 0;
-    auto churn = std::async(std::launch::async, [&] {
-        std::vector<std::optional<LoopbackConnection>> held(1200);
-        while (!done)
-            for (size_t index = 0; index < held.size() && !done; ++index) {
-                std::optional<LoopbackConnection>& connection = held[index];
-                if (connection && !connection->ClosedWithin(0ms)) continue;
-                reconnected += connection.has_value();
-                try {
-                    connection.emplace(fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250), port);
-                    connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
-                } catch (const std::exception&) {
-                    connection.reset();
-                }
-            }
-    });
+    HeadsHeld churn(port, 1200,
+                    [](size_t index) { return fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250); });
     std::this_thread::sleep_for(1500ms);
     int answered = 0;
     for (int ask = 0; ask < 100; ++ask) {
@@ -569,10 +591,9 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
         player.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo));
         answered += player.ReadToEnd(2s).starts_with("HTTP/1.1 200 ");
     }
-    done = true;
-    churn.get();
+    const int reconnected = churn.Stop();
     RecordProperty("answered", answered);
-    RecordProperty("reconnected", reconnected.load());
+    RecordProperty("reconnected", reconnected);
     EXPECT_GE(answered, 95);
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
 }
@@ -580,31 +601,14 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
 TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
     Start({.total = 64, .perAddress = 32});
     // Four addresses hold twice the slots with heads that never end, and connect again whenever one is let go.
-    std::atomic<bool> done = false;
-    std::atomic<int> reconnected = 0;
-    auto hold = std::async(std::launch::async, [&] {
-        std::vector<std::optional<LoopbackConnection>> held(128);
-        while (!done)
-            for (size_t index = 0; index < held.size() && !done; ++index) {
-                std::optional<LoopbackConnection>& connection = held[index];
-                if (connection && !connection->ClosedWithin(0ms)) continue;
-                reconnected += connection.has_value();
-                try {
-                    connection.emplace(fmt::format("127.0.17.{}", 10 + index / 32), port);
-                    connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
-                } catch (const std::exception&) {
-                    connection.reset();
-                }
-            }
-    });
+    HeadsHeld hold(port, 128, [](size_t index) { return fmt::format("127.0.17.{}", 10 + index / 32); });
     std::this_thread::sleep_for(500ms);
     int answered = 0;
     for (int ask = 0; ask < 20; ++ask)
         answered += AskOverLoopback("127.0.17.2", port, std::string(ServiceInfo), {}, {}, {}, 2s).status == 200;
-    done = true;
-    hold.get();
+    const int reconnected = hold.Stop();
     RecordProperty("answered", answered);
-    RecordProperty("reconnected", reconnected.load());
+    RecordProperty("reconnected", reconnected);
     EXPECT_GE(answered, 19);
 }
 
