@@ -158,6 +158,18 @@ HeadVerdict Api::JudgeHead(const Request& request) const {
     return {std::nullopt, user};
 }
 
+int64_t Api::AccountOf(const Request& request) const {
+    const std::optional<std::string> token = BearerToken(request.authorization);
+    if (!token) return 0;
+    int64_t user = 0;
+    // A store that fails here fails the request itself too, which answers for it.
+    try {
+        store.Transact([&] { user = store.UserOfToken(*token).value_or(0); });
+    } catch (const std::exception&) {
+    }
+    return user;
+}
+
 Reply Api::Dispatch(const Request& request) const {
     if (request.method == "GET" && request.path.starts_with(PacksPath))
         return ServePack(store.seed, std::string_view(request.path).substr(PacksPath.size()));

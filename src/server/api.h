@@ -44,6 +44,8 @@ public:
     Api(Store& store, std::string gameId);
     Reply Handle(const Request& request) const;
     HeadVerdict JudgeHead(const Request& request) const;
+    /// The account whose token a request gives, as cheaply as that is found; 0 for none.
+    int64_t AccountOf(const Request& request) const;
 
     /// The largest body that the route of `method` and `path` takes; none when there is no such route.
     static std::optional<size_t> BodyLimit(std::string_view method, std::string_view path);

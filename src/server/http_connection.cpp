@@ -198,6 +198,7 @@ private:
             server.readers, [](Connection& self) { return self.server.api.JudgeHead(self.request); },
             [](Connection& self, HeadVerdict verdict) {
                 if (verdict.refusal) return self.Answer(std::move(*verdict.refusal), false);
+                if (self.server.budget.Spent(verdict.user)) return self.Answer(Busy(), false);
                 // The body counts what it holds as it arrives, for the account that sends it.
                 self.parser->get().body().account = verdict.user;
                 self.AwaitBody();
@@ -245,7 +246,12 @@ private:
 
     /// Answers what the parser refused; a connection that failed or ran out of time has no one to answer.
     void Unreadable(ErrorCode error) {
-        if (parser->get().body().outOfRoom) return Answer(Busy(), false);
+        if (parser->get().body().outOfRoom) {
+            // What the body held goes back at once, for others to use while the refusal leaves.
+            Free(parser->get().body().text);
+            share.LetGo();
+            return Answer(Busy(), false);
+        }
         if (error == http::error::body_limit) return Answer(ErrorReply(413, "The body is too large"), false);
         if (error.category() != http::make_error_code(http::error::bad_target).category() ||
             error == http::error::end_of_stream || error == http::error::partial_message)
@@ -258,7 +264,13 @@ private:
         request.body = std::move(parser->get().body().text);
         OnWorker(
             request.method == "GET" ? server.readers : server.workers,
-            [](Connection& self) { return self.server.api.Handle(self.request); },
+            [](Connection& self) {
+                // An account that holds its part is not run a read whose answer would be refused in turn.
+                if (self.request.method == "GET" && !self.request.authorization.empty() &&
+                    self.server.budget.Spent(self.server.api.AccountOf(self.request)))
+                    return Busy();
+                return self.server.api.Handle(self.request);
+            },
             [](Connection& self, Reply reply) {
                 Free(self.request.body);
                 self.share.LetGo();

@@ -42,8 +42,10 @@ bool MemoryBudget::Hold(const std::string& address, int64_t account, uint64_t he
     const std::lock_guard lock(mutex);
     uint64_t& fromAddress = shares.byAddress[address];
     uint64_t* forAccount = account != 0 ? &shares.byAccount[account] : nullptr;
-    if (!Fits(shares.pool, more, pool) || !Fits(fromAddress, more, part) ||
-        (forAccount && !Fits(*forAccount, more, part))) {
+    const bool accountFits = !forAccount || Fits(*forAccount, more, part);
+    // Only an account that holds something lets go of it later, which ends its being spent.
+    if (!accountFits && *forAccount > 0) shares.spent.insert(account);
+    if (!accountFits || !Fits(shares.pool, more, pool) || !Fits(fromAddress, more, part)) {
         if (fromAddress == 0) shares.byAddress.erase(address);
         if (forAccount && *forAccount == 0) shares.byAccount.erase(account);
         return false;
@@ -60,7 +62,14 @@ void MemoryBudget::LetGo(const std::string& address, int64_t account, uint64_t h
     const std::lock_guard lock(mutex);
     shares.pool -= beyond;
     Give(shares.byAddress, address, beyond);
-    if (account != 0) Give(shares.byAccount, account, beyond);
+    if (account == 0) return;
+    Give(shares.byAccount, account, beyond);
+    shares.spent.erase(account);
+}
+
+bool MemoryBudget::Spent(int64_t account) {
+    const std::lock_guard lock(mutex);
+    return shares.spent.contains(account);
 }
 
 bool BudgetShare::Hold(uint64_t bytes, int64_t onBehalfOf) {

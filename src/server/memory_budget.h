@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace server {
@@ -19,6 +20,9 @@ public:
     bool Hold(const std::string& address, int64_t account, uint64_t held, uint64_t bytes);
     /// Gives back all that such a request held.
     void LetGo(const std::string& address, int64_t account, uint64_t held);
+    /// Whether `account` was refused for holding its part, and has let go of nothing since: its next request would
+    /// most likely be refused too, and need not be run to find out.
+    bool Spent(int64_t account);
 
 private:
     /// What the pool, an address and an account hold.
@@ -26,6 +30,7 @@ private:
         uint64_t pool = 0;
         std::map<std::string, uint64_t> byAddress;
         std::map<int64_t, uint64_t> byAccount;
+        std::set<int64_t> spent;
     };
 
     /// What one address, and one account, may hold of the pool.

@@ -414,6 +414,13 @@ TEST_P(ListenerBudgetTest, OneAccountsBodiesOrAnswersLeaveOthersSmallRequestsAns
         }
     });
     std::this_thread::sleep_for(300ms);
+    // Once the unread answers hold the account's part, its own read is refused too.
+    const auto own = [&] {
+        return AskOverLoopback(subnet + ".1", port, "/api/services/app/UserStateClient/Get", greedy, "game").status;
+    };
+    for (const auto start = Clock::now(); reading && own() != 503 && Clock::now() - start < 30s;)
+        std::this_thread::sleep_for(100ms);
+    if (reading) EXPECT_EQ(own(), 503);
     const auto [saves, reads] = SmallSavesAndReads(subnet + ".2", port, player);
     done = true;
     pace.get();
