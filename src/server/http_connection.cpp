@@ -267,7 +267,7 @@ private:
             [](Connection& self) {
                 // An account that holds its part is not run a read whose answer would be refused in turn.
                 if (self.request.method == "GET" && !self.request.authorization.empty() &&
-                    self.server.budget.Spent(self.server.api.AccountOf(self.request)))
+                    self.server.budget.AnySpent() && self.server.budget.Spent(self.server.api.AccountOf(self.request)))
                     return Busy();
                 return self.server.api.Handle(self.request);
             },

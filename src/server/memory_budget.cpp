@@ -44,7 +44,10 @@ bool MemoryBudget::Hold(const std::string& address, int64_t account, uint64_t he
     uint64_t* forAccount = account != 0 ? &shares.byAccount[account] : nullptr;
     const bool accountFits = !forAccount || Fits(*forAccount, more, part);
     // Only an account that holds something lets go of it later, which ends its being spent.
-    if (!accountFits && *forAccount > 0) shares.spent.insert(account);
+    if (!accountFits && *forAccount > 0) {
+        shares.spent.insert(account);
+        spentAccounts = shares.spent.size();
+    }
     if (!accountFits || !Fits(shares.pool, more, pool) || !Fits(fromAddress, more, part)) {
         if (fromAddress == 0) shares.byAddress.erase(address);
         if (forAccount && *forAccount == 0) shares.byAccount.erase(account);
@@ -64,7 +67,7 @@ void MemoryBudget::LetGo(const std::string& address, int64_t account, uint64_t h
     Give(shares.byAddress, address, beyond);
     if (account == 0) return;
     Give(shares.byAccount, account, beyond);
-    shares.spent.erase(account);
+    if (shares.spent.erase(account) > 0) spentAccounts = shares.spent.size();
 }
 
 bool MemoryBudget::Spent(int64_t account) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
     /// Whether `account` was refused for holding its part, and has let go of nothing since: its next request would
     /// most likely be refused too, and need not be run to find out.
     bool Spent(int64_t account);
+    /// Whether any account is, which is cheaper to ask than who holds a request's token.
+    bool AnySpent() const { return spentAccounts > 0; }
 
 private:
     /// What the pool, an address and an account hold.
@@ -37,6 +40,7 @@ private:
     const uint64_t pool, part;
     std::mutex mutex;
     Shares shares;
+    std::atomic<size_t> spentAccounts = 0;
 };
 
 /// What one request holds of the listener's budget, and for whom; let go when the request ends.

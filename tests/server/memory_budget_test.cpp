@@ -17,6 +17,7 @@ TEST(MemoryBudgetTest, AnAddressOrAnAccountHoldsAPartAndASmallRequestAlwaysFits)
     // Refused for its part, the account is spent until it lets go of something.
     EXPECT_TRUE(budget.Spent(7));
     EXPECT_FALSE(budget.Spent(8));
+    EXPECT_TRUE(budget.AnySpent());
     EXPECT_TRUE(budget.Hold("10.0.0.2", 8, 0, 2 * MiB));
     // Four more addresses fill the pool but for 32 KiB; then only what a small request holds fits.
     for (const char* address : {"10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"})
@@ -26,6 +27,7 @@ TEST(MemoryBudgetTest, AnAddressOrAnAccountHoldsAPartAndASmallRequestAlwaysFits)
     // What is let go is room again, for the address and account that held it too.
     budget.LetGo("10.0.0.1", 7, 2 * MiB);
     EXPECT_FALSE(budget.Spent(7));
+    EXPECT_FALSE(budget.AnySpent());
     EXPECT_TRUE(budget.Hold("10.0.0.9", 7, 0, 2 * MiB));
 }
 
