@@ -30,7 +30,8 @@ bool Admission::Enter(const std::string& address) {
         const std::lock_guard lock(mutex);
         const auto found = perAddress.find(address);
         if (found != perAddress.end() && found->second >= perAddressLimit) return false;
-        // The one that gives way leaves a moment later, on its own thread: until then both count.
+        // The one that gives way leaves a moment later, on its own thread: until then both count. One that has just
+        // ceased to be idle stays, and the slots are one over until another leaves.
         while (open >= total && !givingWay) {
             if (idle.empty()) return false;
             since = idle.begin()->first;
