@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/asio/ip/tcp.hpp>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,9 +7,6 @@
 #include <string>
 
 namespace server {
-
-/// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
-std::string AddressOf(const boost::asio::ip::tcp::endpoint& peer);
 
 /// A connection that may give its slot to a newcomer: one between requests, or with no whole head yet.
 class IdleConnection {

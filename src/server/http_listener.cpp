@@ -9,6 +9,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/strand.hpp>
 
+#include "server/counted_address.h"
 #include "server/http_connection.h"
 #include "server/http_server.h"
 
@@ -110,7 +111,7 @@ void HttpServer::Admit(tcp::socket socket) {
     socket.set_option(tcp::no_delay(true), error);
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
-    std::string address = AddressOf(peer);
+    std::string address = CountedAddress(peer.address());
     const bool refused = !admission.Enter(address);
     // Turning clients away costs a little too: past as many again as it holds, the rest are closed unanswered.
     if (refused && refusing.fetch_add(1) >= limits.total) {
