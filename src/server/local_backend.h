@@ -22,6 +22,7 @@ struct BackendOptions {
     std::optional<uint64_t> drawSeed;
     std::string realtimeHost = "127.0.0.1";
     int tcpPort = 0, udpPort = 0;
+    RealtimeLimits realtimeLimits;
 };
 
 /// The whole backend: it listens from construction to destruction.
@@ -31,7 +32,8 @@ public:
         : store(options.dataFolder, std::move(options.seed), std::move(options.now), options.signUps, options.drawSeed),
           api(store, options.gameId),
           http(api, options.http, options.connections, options.accessLog),
-          realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort) {}
+          realtime(store, options.applicationKey, options.realtimeHost, options.tcpPort, options.udpPort,
+                   options.realtimeLimits) {}
 
     const std::string& Url() const { return http.Url(); }
     int TcpPort() const { return realtime.TcpPort(); }

@@ -1,8 +1,45 @@
 #include "server/schema.h"
 
+#include <string>
+
 #include "server/database.h"
 
 namespace server {
+namespace {
+
+/// A column that came after its table: a file written before it gains the column, and `fill` gives the rows already
+/// there what they would have had.
+struct LaterColumn {
+    std::string table, column;
+    Sql add;
+    void (*fill)(Database&) = nullptr;
+};
+
+/// Gives each record its cost and what its player had sent before it.
+void CountEarlierReports(Database& database) {
+    database.Run(
+        "UPDATE reports SET sender = counted.sender, cost = counted.cost, sent_before = counted.sent_before FROM ("
+        "  SELECT id, CAST(user AS TEXT) AS sender, cost, "
+        "    CASE WHEN user IS NOT NULL THEN sum(cost) OVER (PARTITION BY user ORDER BY id) - cost END AS sent_before "
+        "  FROM (SELECT id, user, length(CAST(body AS BLOB)) + ? AS cost FROM reports)"
+        ") AS counted WHERE reports.id = counted.id",
+        {ReportOverheadBytes});
+}
+
+const LaterColumn LaterColumns[] = {
+    // Tokens issued before a token named its device, the digest of its id, have none.
+    {"tokens", "device", "ALTER TABLE tokens ADD COLUMN device TEXT"},
+    // Pushes queued before they named their sender count against no one's share.
+    {"pushes", "sender", "ALTER TABLE pushes ADD COLUMN sender INTEGER REFERENCES users"},
+    // Records kept before they were shared out by sender: the address of an anonymous one is lost, so it counts only
+    // against what all anonymous senders keep.
+    {"reports", "sender",
+     "ALTER TABLE reports ADD COLUMN sender TEXT; ALTER TABLE reports ADD COLUMN cost INTEGER; "
+     "ALTER TABLE reports ADD COLUMN sent_before INTEGER",
+     CountEarlierReports},
+};
+
+}  // namespace
 
 int64_t PrepareSchema(Database& database, int64_t now) {
     // Times are seconds since 1970, UTC. Credentials and tokens are only ever stored as SHA-256 digests.
@@ -43,24 +80,43 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         CREATE TABLE IF NOT EXISTS friend_requests (
             id TEXT PRIMARY KEY, asker INTEGER REFERENCES users, friend INTEGER REFERENCES users,
             friend_social_id TEXT, title TEXT, description TEXT, open INTEGER DEFAULT 1);
-        CREATE TABLE IF NOT EXISTS pushes (id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT);
+        CREATE TABLE IF NOT EXISTS pushes (
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT, sender INTEGER REFERENCES users);
         CREATE TABLE IF NOT EXISTS share_links (token TEXT PRIMARY KEY, user INTEGER REFERENCES users);
         CREATE TABLE IF NOT EXISTS loot_boxes (
             user INTEGER REFERENCES users, box INTEGER, opened INTEGER NOT NULL, gained INTEGER NOT NULL,
             PRIMARY KEY (user, box));
+        -- A record's sender is its player's id, or for one sent without an identity the address it came from; its
+        -- cost is its body's bytes and a row's; `sent_before` is what its sender had sent before it, in bytes.
         CREATE TABLE IF NOT EXISTS reports (
-            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER);
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER, sender TEXT,
+            cost INTEGER, sent_before INTEGER);
         -- What a player adds to is kept to its newest rows, found by these.
         CREATE INDEX IF NOT EXISTS tickets_by_user ON tickets (user);
         CREATE INDEX IF NOT EXISTS friend_requests_by_asker ON friend_requests (asker);
         CREATE INDEX IF NOT EXISTS pushes_by_user ON pushes (user);
         CREATE INDEX IF NOT EXISTS share_links_by_user ON share_links (user);
     )");
-    // A token's device, the digest of its id, came later: tokens issued before it have none.
-    if (!database.First("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'device'"))
-        database.RunScript("ALTER TABLE tokens ADD COLUMN device TEXT");
+    for (const LaterColumn& later : LaterColumns)
+        if (!database.First("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {later.table, later.column})) {
+            database.RunScript(later.add);
+            if (later.fill) later.fill(database);
+        }
     database.RunScript(R"(
         CREATE INDEX IF NOT EXISTS tokens_by_device ON tokens (user, device);
+        CREATE INDEX IF NOT EXISTS pushes_by_sender ON pushes (sender);
+        CREATE INDEX IF NOT EXISTS reports_by_sender ON reports (sender, sent_before);
+        CREATE INDEX IF NOT EXISTS anonymous_reports ON reports (id) WHERE user IS NULL;
+        -- What the records sent without an identity cost together, counted afresh at each start like the boards.
+        CREATE TABLE IF NOT EXISTS anonymous_report_bytes (bytes INTEGER NOT NULL);
+        CREATE TRIGGER IF NOT EXISTS anonymous_report_added AFTER INSERT ON reports WHEN new.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes + new.cost;
+        END;
+        CREATE TRIGGER IF NOT EXISTS anonymous_report_removed AFTER DELETE ON reports WHEN old.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes - old.cost;
+        END;
+        DELETE FROM anonymous_report_bytes;
+        INSERT INTO anonymous_report_bytes SELECT ifnull(sum(cost), 0) FROM reports WHERE user IS NULL;
         COMMIT;
     )");
     database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});

@@ -6,7 +6,21 @@
 namespace server {
 namespace {
 
-constexpr int64_t ReportsKept = 10'000;
+/// Adds a record (player or none, kind, body, time, sender, cost) after its sender's newest; returns its id and what
+/// its sender has sent with it.
+constexpr Sql AddReport =
+    "INSERT INTO reports (user, kind, body, time, sender, cost, sent_before) "
+    "SELECT ?1, ?2, ?3, ?4, ?5, ?6, "
+    "  ifnull((SELECT sent_before + cost FROM reports WHERE sender = ?5 ORDER BY sent_before DESC LIMIT 1), 0) "
+    "RETURNING id, sent_before + cost";
+
+/// Lets go of the oldest records sent without an identity until those left fit their share together.
+void FitAnonymousReports(Database& database) {
+    while (database.First("SELECT 1 FROM anonymous_report_bytes WHERE bytes > ?", {AnonymousReportBytes}))
+        if (!database.First("DELETE FROM reports WHERE id = "
+                            "(SELECT id FROM reports WHERE user IS NULL ORDER BY id LIMIT 1) RETURNING id"))
+            return;
+}
 
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder))
@@ -59,12 +73,15 @@ std::optional<int64_t> Store::UserOfToken(const std::string& token) {
     return row ? std::optional(row->Integer(0)) : std::nullopt;
 }
 
-int64_t Store::KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body) {
-    const auto added = database.First("INSERT INTO reports (user, kind, body, time) VALUES (?, ?, ?, ?) RETURNING id",
-                                      {user ? Cell(*user) : Cell(), kind, body, now()});
-    const int64_t id = added.value().Integer(0);
-    database.Run("DELETE FROM reports WHERE id <= ?", {id - ReportsKept});
-    return id;
+int64_t Store::KeepReport(const ReportSender& sender, const std::string& kind, const std::string& body) {
+    const std::string from = sender.user ? std::to_string(*sender.user) : sender.address;
+    const auto cost = static_cast<int64_t>(body.size()) + ReportOverheadBytes;
+    const Row added =
+        database.First(AddReport, {sender.user ? Cell(*sender.user) : Cell(), kind, body, now(), from, cost}).value();
+    const int64_t share = sender.user ? PlayerReportBytes : AddressReportBytes;
+    database.Run("DELETE FROM reports WHERE sender = ? AND sent_before < ?", {from, added.Integer(1) - share});
+    if (!sender.user) FitAnonymousReports(database);
+    return added.Integer(0);
 }
 
 uint32_t Store::Draw() {

@@ -12,6 +12,20 @@ namespace server {
 /// Seconds since 1970, UTC; called from the listeners' threads.
 using TimeSource = std::function<int64_t()>;
 
+// Each player keeps its newest analysis records and realtime events up to this many bytes, each address its newest
+// sent without an identity, and all addresses together the newest that fit the last: a flood pushes out only its own
+// sender's records.
+constexpr int64_t PlayerReportBytes = 1 << 20;
+constexpr int64_t AddressReportBytes = 256 << 10;
+constexpr int64_t AnonymousReportBytes = 16 << 20;
+
+/// Who sent an analysis record or realtime event: a player, or for one sent without an identity the address that it
+/// came from, as the listeners count addresses.
+struct ReportSender {
+    std::optional<int64_t> user;
+    std::string address;
+};
+
 /// Everything that the backend knows, shared by its listeners.
 class Store {
 public:
@@ -25,8 +39,8 @@ public:
     void Transact(const std::function<void()>& work);
 
     std::optional<int64_t> UserOfToken(const std::string& token);
-    /// Keeps an analysis record or realtime event, forgetting the oldest ones.
-    int64_t KeepReport(std::optional<int64_t> user, const std::string& kind, const std::string& body);
+    /// Keeps an analysis record or realtime event, forgetting the oldest of its sender's past that sender's share.
+    int64_t KeepReport(const ReportSender& sender, const std::string& kind, const std::string& body);
     /// A number that tells nothing of what the backend holds, for such things as a new player's name.
     uint32_t Draw();
     /// Counts one more account from `address`, or answers false when that address must wait. The count is given back

@@ -153,7 +153,7 @@ TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
         Ask(asker, "ShareLinkClient/CreateShareLink", "{}");
         Ask(asker, "AskFriendClient/AskFriendEnergy", ask);
     }
-    const int64_t askerId = User(asker).at("id"), giverId = User(giver).at("id");
+    const int64_t askerId = User(asker).at("id");
     struct Held {
         const char* what;
         Sql count;
@@ -162,7 +162,7 @@ TEST_F(ApiTest, APlayerKeepsTheNewestOfTheirTicketsLinksRequestsAndPushes) {
     for (const Held& held : {Held{"tickets", "SELECT count(*) FROM tickets WHERE user = ?", askerId},
                              Held{"share links", "SELECT count(*) FROM share_links WHERE user = ?", askerId},
                              Held{"friend requests", "SELECT count(*) FROM friend_requests WHERE asker = ?", askerId},
-                             Held{"pushes", "SELECT count(*) FROM pushes WHERE user = ?", giverId}})
+                             Held{"pushes", "SELECT count(*) FROM pushes WHERE sender = ?", askerId}})
         EXPECT_EQ(store->database.First(held.count, {held.owner}).value().Integer(0), Kept) << held.what;
 
     const Json tickets = Ask(asker, "SupportClient/GetAll", "", {{"maxResultCount", "1000"}});
@@ -361,6 +361,47 @@ TEST_F(ApiTest, AFriendRequestIsPushedAndOnlyThatFriendAnswersItOnce) {
     Ask(giver, "AskFriendClient/EarnFriendEnergy", answer);
     EXPECT_EQ(Send(giver, "AskFriendClient/EarnFriendEnergy", answer).status, 404);
     EXPECT_EQ(Ask("push-a", "/push/messages", "{}").at(0).at("notification_type"), "earn_energy");
+}
+
+TEST_F(ApiTest, AStrangersAsksPushOutOnlyTheirOwnAndAFetchTakesTheOldestHundred) {
+    const std::string friendly = Social("f", "friend"), stranger = Social("s", "stranger"),
+                      giver = Social("g", "giver");
+    Ask(giver, "PushTokenClient/CreateOrUpdate", R"({"token":"push-g"})");
+    const std::string ask = Json{{"toUserFacebookId", Sha256Hex("giver").substr(0, 16)}}.dump();
+    Ask(friendly, "AskFriendClient/AskFriendEnergy", ask);
+    for (int i = 0; i < 103; ++i) Ask(stranger, "AskFriendClient/AskFriendEnergy", ask);
+
+    const Json first = Ask("push-g", "/push/messages", "{}");
+    ASSERT_EQ(first.size(), 100u);
+    EXPECT_EQ(first.at(0).at("message"), User(friendly).at("name").get<std::string>() + " asks you for a life");
+    Ask(giver, "AskFriendClient/EarnFriendEnergy", Json{{"id", first.at(0).at("id")}}.dump());
+    // Of the stranger's 103, its newest 100 wait, and what the first fetch left comes next.
+    EXPECT_EQ(Ask("push-g", "/push/messages", "{}").size(), 1u);
+    EXPECT_TRUE(Ask("push-g", "/push/messages", "{}").empty());
+}
+
+TEST_F(ApiTest, OnePlayersFloodOfRecordsPushesOutOnlyItsOwn) {
+    const std::string flooder = Guest("flooder"), other = Guest("other");
+    const auto record = [](const std::string& note) {
+        return Json{{"note", note}, {"padding", std::string(200, 'x')}};
+    };
+    for (int i = 0; i < 3; ++i) {
+        Ask(other, "MainMenuAnalyzeClient/Create", Json{{"data", record(fmt::format("menu {}", i))}}.dump());
+        Ask(other, "AdAnalyzeClient/Create", record(fmt::format("ad {}", i)).dump());
+    }
+    constexpr int Flooded = 10'000;
+    std::string lastId;
+    for (int i = 0; i < Flooded; ++i) lastId = Ask(flooder, "AdAnalyzeClient/Create", record("flood").dump()).at("id");
+
+    const int64_t otherId = User(other).at("id"), flooderId = User(flooder).at("id");
+    const auto count = [&](int64_t user) {
+        return store->database.First("SELECT count(*) FROM reports WHERE user = ?", {user}).value().Integer(0);
+    };
+    EXPECT_EQ(count(otherId), 6);
+    // The flood keeps its newest, up to its share.
+    EXPECT_LT(count(flooderId), Flooded / 2);
+    EXPECT_TRUE(
+        store->database.First("SELECT 1 FROM reports WHERE id = ? AND user = ?", {std::stoll(lastId), flooderId}));
 }
 
 TEST_F(ApiTest, ALootBoxOpensAtIntervalsOrAtAPrice) {

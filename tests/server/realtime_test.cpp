@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "server/realtime/frame.h"
 #include "server/realtime/realtime_listener.h"
 #include "server/store.h"
+#include "support/loopback_client.h"
 
 namespace server {
 namespace {
@@ -19,6 +21,8 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 
 const std::string applicationKey(Frame::KeySize, 'a');
+// No token has this form, so a greeting that carries it is answered as soon as it is read.
+const std::string unknownToken = "no one's";
 
 std::string Greeting(const std::string& token) {
     return Frame{FrameHead::Connection, 1, applicationKey, token}.Encode();
@@ -28,19 +32,53 @@ std::string LogEvent(int32_t user, const std::string& key, const std::string& pa
     return Frame{FrameHead::LogEvent, user, key, payload}.Encode();
 }
 
-TEST(FrameSplitter, FindsTheSameFramesWhereverTheStreamIsCut) {
-    const std::vector<std::string> payloads = {R"({"Name":"a}\"","Parameter":[{"Name":"b"}]})", R"({"Name":"c"})",
-                                               "{}"};
+/// The JSON of an event named `name`, padded to `size` bytes.
+std::string EventOfSize(const std::string& name, size_t size) {
+    const std::string head = fmt::format(R"({{"Name":"{}","Parameter":[{{"Name":"pad","Value":")", name);
+    const std::string tail = R"(","Type":"string"}]})";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+}
+
+/// Each record (or record with its sender) by its event's name and its size, short enough to read when a test fails.
+std::vector<std::string> Described(const std::vector<std::string>& records) {
+    std::vector<std::string> described;
+    for (const std::string& record : records) {
+        const size_t name = std::min(record.find(R"("Name":")") + 8, record.size());
+        described.push_back(fmt::format("{} ({} bytes)",
+                                        record.substr(name, std::min<size_t>(record.find('"', name) - name, 40)),
+                                        record.size() - std::min(record.find('{'), record.size())));
+    }
+    return described;
+}
+
+std::string Anonymous(const std::string& payload) { return LogEvent(1, applicationKey, payload); }
+
+/// Cuts the frames of `payloads` in two at every `step`-th place; the splitter must find those of `kept` each time.
+void ExpectFoundWhereverCut(const std::vector<std::string>& payloads, const std::vector<std::string>& kept,
+                            size_t step) {
     std::string stream;
     for (const std::string& payload : payloads) stream += LogEvent(0x0900, applicationKey, payload);
-
-    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+    for (size_t cut = 0; cut <= stream.size(); cut += step) {
         FrameSplitter splitter;
         std::vector<std::string> found;
         for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)})
             for (const Frame& frame : splitter.Feed(piece)) found.push_back(frame.payload);
-        EXPECT_EQ(found, payloads) << cut;
+        EXPECT_TRUE(found == kept) << cut << ": " << testing::PrintToString(Described(found));
     }
+}
+
+TEST(FrameSplitter, FindsTheSameFramesWhereverTheStreamIsCut) {
+    const std::vector<std::string> payloads = {R"({"Name":"a}\"","Parameter":[{"Name":"b"}]})", R"({"Name":"c"})",
+                                               "{}"};
+    ExpectFoundWhereverCut(payloads, payloads, 1);
+}
+
+TEST(FrameSplitter, DropsAFramePastTheLimitWhereverTheStreamIsCut) {
+    const std::vector<std::string> payloads = {R"({"Name":"before"})", EventOfSize("over", Frame::MaxPayloadSize + 1),
+                                               EventOfSize("at the limit", Frame::MaxPayloadSize),
+                                               R"({"Name":"after"})"};
+    // Every place would take long; a step prime to the frames' sizes still cuts each stretch of them.
+    ExpectFoundWhereverCut(payloads, {payloads[0], payloads[2], payloads[3]}, 37);
 }
 
 class RealtimeTest : public testing::Test {
@@ -72,14 +110,49 @@ protected:
         return answers;
     }
 
+    /// The answer to a greeting on `link`, which also shows that every frame sent before it has been handled.
+    static std::optional<Frame> GreetOn(LoopbackConnection& link, const std::string& token) {
+        link.Send(Greeting(token));
+        return Frame::Decode(link.Read(Frame::HeaderSize, 3s));
+    }
+
     std::vector<std::string> Kept() {
+        return Records("SELECT ifnull(user, 'nobody') || ' ' || body FROM reports ORDER BY id");
+    }
+
+    /// Each record handed to the store, pushed out or not, once `KeepEveryRecordHanded` has run.
+    std::vector<std::string> Handed() {
+        return Records("SELECT ifnull(user, 'nobody') || ' ' || body FROM handed ORDER BY id");
+    }
+
+    std::vector<std::string> Records(Sql query) {
         std::vector<std::string> records;
         store.Transact([&] {
             records.clear();
-            for (const Row& row :
-                 store.database.Run("SELECT ifnull(user, 'nobody') || ' ' || body FROM reports ORDER BY id"))
-                records.push_back(row.Text(0));
+            for (const Row& row : store.database.Run(query)) records.push_back(row.Text(0));
         });
+        return records;
+    }
+
+    /// Copies every record that the store is given into a table where none is pushed out by a later one.
+    void KeepEveryRecordHanded() {
+        store.Transact([this] {
+            store.database.Run("CREATE TABLE handed (id INTEGER PRIMARY KEY, user INTEGER, body TEXT)");
+            store.database.Run(
+                "CREATE TRIGGER hand AFTER INSERT ON reports "
+                "BEGIN INSERT INTO handed (user, body) VALUES (new.user, new.body); END");
+        });
+    }
+
+    /// The records kept once the one that ends with `last` is among them, or when ten seconds have passed.
+    std::vector<std::string> KeptBy(const std::string& last) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::vector<std::string> records = Kept();
+        while (std::find(records.begin(), records.end(), last) == records.end() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+            records = Kept();
+        }
         return records;
     }
 
@@ -98,7 +171,7 @@ TEST_F(RealtimeTest, AGoodTokenGetsAnIdentityAndOnlyKnownKeysAreHeard) {
     socket.Send(LogEvent(1001, key, "{1}") + LogEvent(1002, key, "{2}") + LogEvent(1001, applicationKey, "{3}") +
                     LogEvent(1, applicationKey, "{4}"),
                 3s);
-    Greet("");  // Its answer shows that the frames before it have been handled.
+    Greet(unknownToken);  // Its answer shows that the frames before it have been handled.
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1001 {1}", "nobody {4}"}));
 }
 
@@ -126,8 +199,123 @@ TEST_F(RealtimeTest, EveryFrameIsKeptWholeWhereverTheReadsCutTheStream) {
     for (int i = 0; i < 5; ++i) after += frame(event(fmt::format("after the cut {}", i)));
     socket.Send(after, 3s);
 
-    Greet("");
+    Greet(unknownToken);
     EXPECT_EQ(Kept(), expected);
+
+    // Text that is not JSON could always grow, so it is whole only when its sender pauses or, here, closes.
+    LoopbackConnection("127.0.101.2", listener.TcpPort()).Send(Anonymous("plain text"));
+    EXPECT_EQ(KeptBy("nobody plain text").back(), "nobody plain text");
+}
+
+TEST_F(RealtimeTest, AGoodGreetingIsAnsweredWithAnIdentityWhereverItIsCut) {
+    const std::string token = SecureRandomHex(32);
+    store.Transact(
+        [&] { store.database.Run("INSERT INTO tokens (digest, user) VALUES (?, 1001)", {Sha256Hex(token)}); });
+    const std::string greeting = Greeting(token);
+
+    std::vector<LoopbackConnection> links;
+    for (size_t cut = 1; cut < greeting.size(); ++cut) {
+        links.emplace_back("127.0.100.1", listener.TcpPort());
+        links.back().Send(greeting.substr(0, cut));
+    }
+    // Long enough for the listener to read each first part on its own.
+    std::this_thread::sleep_for(50ms);
+    for (size_t cut = 1; cut < greeting.size(); ++cut) links.at(cut - 1).Send(greeting.substr(cut));
+
+    std::vector<size_t> refused;
+    for (size_t cut = 1; cut < greeting.size(); ++cut) {
+        const auto answer = Frame::Decode(links.at(cut - 1).Read(Frame::HeaderSize, 3s));
+        if (!answer || answer->head != FrameHead::SecureKeyCreated || answer->userId != 1001) refused.push_back(cut);
+    }
+    EXPECT_EQ(refused, std::vector<size_t>{}) << "of " << links.size() << " cuts";
+}
+
+TEST_F(RealtimeTest, ARecordIsKeptUpToTheLimitAndRefusedPastItHoweverTheReadsFall) {
+    // The store keeps only an address's newest records; what matters here is what the listener hands it.
+    KeepEveryRecordHanded();
+    LoopbackConnection link("127.0.101.1", listener.TcpPort());
+    std::vector<std::string> expected;
+    std::string burst;
+    for (int i = 0; i < 200; ++i) {
+        expected.push_back("nobody " + EventOfSize(fmt::format("whole {}", i), Frame::MaxPayloadSize));
+        burst += Anonymous(expected.back().substr(7));
+    }
+    link.Send(burst);
+    ASSERT_TRUE(GreetOn(link, "good")) << "the link was closed";
+    EXPECT_EQ(Described(Handed()), Described(expected));
+
+    const std::string over = Anonymous(EventOfSize("over", Frame::MaxPayloadSize + 1));
+    link.Send(over);
+    // Long enough for the listener to read it on its own.
+    std::this_thread::sleep_for(50ms);
+    link.Send(Anonymous(R"({"Name":"before"})") + over + Anonymous(R"({"Name":"after"})"));
+    ASSERT_TRUE(GreetOn(link, "good")) << "the link was closed";
+    expected.insert(expected.end(), {R"(nobody {"Name":"before"})", R"(nobody {"Name":"after"})"});
+    EXPECT_EQ(Described(Handed()), Described(expected));
+}
+
+TEST_F(RealtimeTest, ADatagramIsKeptWholeOrNotAtAll) {
+    std::vector<std::string> expected;
+    for (const size_t size : {size_t{6000}, Frame::MaxPayloadSize, Frame::MaxPayloadSize + 1, size_t{60000}}) {
+        const std::string payload = EventOfSize(fmt::format("{} bytes", size), size);
+        if (size <= Frame::MaxPayloadSize) expected.push_back("nobody " + payload);
+        ASSERT_TRUE(SendDatagramOverLoopback("127.0.102.1", listener.UdpPort(), Anonymous(payload)));
+    }
+    expected.push_back(R"(nobody {"Name":"last"})");
+    ASSERT_TRUE(SendDatagramOverLoopback("127.0.102.1", listener.UdpPort(), Anonymous(R"({"Name":"last"})")));
+
+    EXPECT_EQ(Described(KeptBy(expected.back())), Described(expected));
+}
+
+TEST_F(RealtimeTest, AnAddressHoldsOnlyItsShareOfLinksAndAnIdleLinkIsClosed) {
+    const RealtimeLimits limits{.total = 6, .perAddress = 4, .idle = 400ms};
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+    std::vector<LoopbackConnection> idle, refused;
+    for (int i = 0; i < 6; ++i) (i < 4 ? idle : refused).emplace_back("127.0.103.1", limited.TcpPort());
+    LoopbackConnection busy("127.0.103.2", limited.TcpPort());
+    idle.emplace_back("127.0.103.2", limited.TcpPort());
+    refused.emplace_back("127.0.103.3", limited.TcpPort());
+    // Those past a limit are let go at once, long before the idle deadline.
+    for (LoopbackConnection& link : refused) EXPECT_TRUE(link.ClosedWithin(200ms));
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() < start + 2 * limits.idle; ++i) {
+        busy.Send(Anonymous(fmt::format(R"({{"Name":"busy {}"}})", i)));
+        std::this_thread::sleep_for(limits.idle / 4);
+    }
+    for (LoopbackConnection& link : idle) EXPECT_TRUE(link.ClosedWithin(3s));
+    EXPECT_TRUE(GreetOn(busy, "good")) << "a link that kept sending was closed";
+    LoopbackConnection again("127.0.103.1", limited.TcpPort());
+    EXPECT_TRUE(GreetOn(again, "good")) << "the seats of the closed links were not given back";
+}
+
+TEST_F(RealtimeTest, AnAnonymousFloodPushesOutOnlyItsOwnAddresssRecords) {
+    LoopbackConnection player("127.0.91.1", listener.TcpPort()), neighbour("127.0.91.2", listener.TcpPort()),
+        flood("127.0.91.3", listener.TcpPort());
+    ASSERT_TRUE(player.Send(Greeting("good")));
+    const std::string identity = player.Read(Frame::HeaderSize, 3s);
+    ASSERT_EQ(identity.size(), Frame::HeaderSize);
+    std::vector<std::string> others;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(player.Send(LogEvent(1001, identity.substr(6), fmt::format("{{player {}}}", i))));
+        ASSERT_TRUE(neighbour.Send(LogEvent(1, applicationKey, fmt::format("{{neighbour {}}}", i))));
+        others.push_back(fmt::format("1001 {{player {}}}", i));
+        others.push_back(fmt::format("nobody {{neighbour {}}}", i));
+    }
+    KeptBy("1001 {player 2}");
+    ASSERT_EQ(KeptBy("nobody {neighbour 2}").size(), others.size());
+
+    constexpr int Flooded = 10'000;
+    std::string burst;
+    for (int i = 0; i < Flooded; ++i) burst += LogEvent(1, applicationKey, fmt::format(R"({{"Name":"flood {}"}})", i));
+    ASSERT_TRUE(flood.Send(burst));
+    const std::vector<std::string> kept = KeptBy(fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - 1));
+
+    for (const std::string& record : others) EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+    // What the flood keeps of its own is its newest, up to its address's share.
+    const auto flooded = static_cast<int>(kept.size() - others.size());
+    EXPECT_LT(flooded, Flooded / 2);
+    EXPECT_EQ(kept.at(others.size()), fmt::format(R"(nobody {{"Name":"flood {}"}})", Flooded - flooded));
 }
 
 TEST_F(RealtimeTest, AConnectionFrameSentWithAnotherIsAnsweredOnce) {
@@ -137,7 +325,7 @@ TEST_F(RealtimeTest, AConnectionFrameSentWithAnotherIsAnsweredOnce) {
     EXPECT_EQ(identity[0].head, FrameHead::SecureKeyCreated);
 
     socket.Send(LogEvent(1001, identity[0].key, "{1}"), 3s);
-    socket.Send(Greeting(""), 3s);
+    socket.Send(Greeting(unknownToken), 3s);
     const std::vector<Frame> next = Answers(1);
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].head, FrameHead::ErrorTcpAuth);

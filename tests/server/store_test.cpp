@@ -9,6 +9,7 @@
 #include "apps/common/folders.h"
 #include "engine/base/digest.h"
 #include "server/api.h"
+#include "server/schema.h"
 
 namespace server {
 namespace {
@@ -121,18 +122,31 @@ TEST_F(StoreTest, WorkThatWritesRunsAgainAsTheWriterAndLandsWholeOrNotAtAll) {
     EXPECT_EQ(ids, "1,3");
 }
 
-TEST(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsTokensGood) {
-    TemporaryFolder folder;
-    {
-        Database earlier(folder.Path() / "backend.sqlite");
-        earlier.RunScript(R"(
+/// A file that an earlier build wrote, with its players 1001 and 1002.
+class StoreSchemaTest : public testing::Test {
+protected:
+    /// The file with the earlier forms of some tables, open until `Close`.
+    Database& Earlier(Sql tables) {
+        earlier.emplace(folder.Path() / "backend.sqlite");
+        earlier->RunScript(R"(
             CREATE TABLE users (
                 id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, state TEXT, push_digest TEXT UNIQUE);
-            CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users);
-            INSERT INTO users (id, name, country) VALUES (1001, 'x', 'us');
+            INSERT INTO users (id, name, country) VALUES (1001, 'x', 'us'), (1002, 'y', 'us');
         )");
-        earlier.Run("INSERT INTO tokens VALUES (?, 1001)", {Sha256Hex("kept")});
+        earlier->RunScript(tables);
+        return *earlier;
     }
+
+    void Close() { earlier.reset(); }
+
+    TemporaryFolder folder;
+    std::optional<Database> earlier;
+};
+
+TEST_F(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsTokensGood) {
+    Earlier("CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users)")
+        .Run("INSERT INTO tokens VALUES (?, 1001)", {Sha256Hex("kept")});
+    Close();
     for (int opening = 0; opening < 2; ++opening) {
         Store store(folder.Path(), Seed{}, [] { return int64_t{1'800'000'000}; });
         std::optional<int64_t> user;
@@ -141,6 +155,78 @@ TEST(StoreSchemaTest, ADatabaseFromBeforeTokensNamedTheirDeviceOpensWithItsToken
         const Request signIn{"POST", "/api/TokenAuth/GuestAuthenticate", "", "game", R"({"uniqueId":"new"})"};
         EXPECT_EQ(Api(store, "game").Handle(signIn).status, 200) << opening;
     }
+}
+
+TEST_F(StoreSchemaTest, ADatabaseFromBeforeRowsNamedTheirSenderOpensWithWhatEachSentCounted) {
+    Earlier(R"(
+        CREATE TABLE pushes (id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, data TEXT);
+        CREATE TABLE reports (id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER);
+        INSERT INTO pushes (user, data) VALUES (1001, '{"notification_type":"earn_energy"}');
+        INSERT INTO reports (user, kind, body) VALUES
+            (1001, 'ad', '{"a":1}'), (NULL, 'tcp 9', '{}'), (1001, 'ad', '{"b":22}'), (1002, 'menu', '{}');
+    )")
+        .Run("UPDATE users SET push_digest = ? WHERE id = 1001", {Sha256Hex("push")});
+    Close();
+    const auto open = [&] { return std::make_unique<Store>(folder.Path(), Seed{}, [] { return int64_t{0}; }); };
+    // Each record costs its body and 64 bytes; a player's count on from what it sent before.
+    const auto counted = [](Store& store) {
+        std::string text;
+        store.Transact([&] {
+            text = store.database
+                       .First(
+                           "SELECT group_concat(ifnull(sender, '-') || ':' || cost || ':' || "
+                           "ifnull(sent_before, '-'), ' ') || ' | ' || (SELECT bytes FROM anonymous_report_bytes) "
+                           "FROM (SELECT * FROM reports ORDER BY id)")
+                       .value()
+                       .Text(0);
+        });
+        return text;
+    };
+    const std::string upgraded = "1001:71:0 -:66:- 1001:72:71 1002:66:0 | 66";
+    EXPECT_EQ(counted(*open()), upgraded);
+    const std::unique_ptr<Store> store = open();
+    EXPECT_EQ(counted(*store), upgraded);
+
+    const Reply taken = Api(*store, "game").Handle({"POST", "/push/messages", "Bearer push", "", "{}"});
+    EXPECT_EQ(taken.status, 200);
+    EXPECT_NE(taken.body.find("earn_energy"), std::string::npos);
+    // A record that leaves room in the player's share for its second record alone pushes out only the first.
+    store->Transact([&] {
+        store->KeepReport({1001, {}}, "ad", std::string(PlayerReportBytes - 72 - ReportOverheadBytes, 'x'));
+    });
+    EXPECT_TRUE(counted(*store).starts_with("-:66:- 1001:72:71 1002:66:0 1001:"));
+}
+
+TEST_F(StoreTest, AnonymousRecordsAreSharedOutByAddressAndBoundedTogether) {
+    const std::string record(16 << 10, 'x');
+    const int64_t cost = static_cast<int64_t>(record.size()) + ReportOverheadBytes;
+    const auto keep = [&](const std::string& address, int records) {
+        store.Transact([&] {
+            for (int i = 0; i < records; ++i) store.KeepReport({std::nullopt, address}, "tcp 9", record);
+        });
+    };
+    const auto count = [&](Sql sql) {
+        int64_t counted = 0;
+        store.Transact([&] { counted = store.database.First(sql).value().Integer(0); });
+        return counted;
+    };
+    store.Transact([&] {
+        AddUser(1001);
+        store.KeepReport({1001, "127.0.92.1"}, "ad", "{}");
+    });
+    keep("127.0.92.2", 3);
+
+    // One address sends twice what all anonymous senders keep together: it keeps its own share, the others all theirs.
+    keep("127.0.92.3", static_cast<int>(2 * AnonymousReportBytes / cost));
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.2'"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.3'"), AddressReportBytes / cost);
+
+    // Many addresses, each sending past its share, push out the oldest records sent without an identity.
+    for (int address = 0; address < 80; ++address) keep(fmt::format("127.0.93.{}", address), 20);
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE user = 1001"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.2'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.93.79'"), AddressReportBytes / cost);
+    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE user IS NULL"), AnonymousReportBytes / cost);
 }
 
 TEST_F(StoreTest, ASignUpIsCountedOnlyWhenItsAccountLands) {

@@ -56,17 +56,20 @@ bool LoopbackConnection::Send(std::string_view bytes) {
     return true;
 }
 
-std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) {
+std::string LoopbackConnection::ReadToEnd(std::chrono::milliseconds limit) { return Read(std::string::npos, limit); }
+
+std::string LoopbackConnection::Read(size_t bytes, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     std::string received;
     char chunk[16384];
-    for (;;) {
+    while (received.size() < bytes) {
         pollfd wait{socket, POLLIN, 0};
         if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return received;
-        const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+        const ssize_t got = recv(socket, chunk, std::min(sizeof chunk, bytes - received.size()), 0);
         if (got <= 0) return received;
         received.append(chunk, static_cast<size_t>(got));
     }
+    return received;
 }
 
 std::string LoopbackConnection::ReadAnswer(std::chrono::milliseconds limit) {
@@ -98,6 +101,17 @@ bool LoopbackConnection::ClosedWithin(std::chrono::milliseconds limit) {
         if (poll(&wait, 1, MillisecondsUntil(deadline)) <= 0) return false;
         if (recv(socket, chunk, sizeof chunk, 0) <= 0) return true;
     }
+}
+
+bool SendDatagramOverLoopback(const std::string& from, int port, std::string_view bytes) {
+    const int datagrams = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (datagrams < 0) return false;
+    const sockaddr_in source = Loopback(from, 0), target = Loopback("127.0.0.1", port);
+    const bool sent = bind(datagrams, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                      sendto(datagrams, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                             sizeof target) == static_cast<ssize_t>(bytes.size());
+    close(datagrams);
+    return sent;
 }
 
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }

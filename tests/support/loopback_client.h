@@ -17,6 +17,8 @@ public:
     bool Send(std::string_view bytes);
     /// What arrives until the server closes, or until `limit` has passed.
     std::string ReadToEnd(std::chrono::milliseconds limit);
+    /// What arrives until `bytes` have come, the server closes or `limit` passes.
+    std::string Read(size_t bytes, std::chrono::milliseconds limit);
     /// One answer whose head gives its Content-Length, whole; or what came before the server closed or `limit` passed.
     std::string ReadAnswer(std::chrono::milliseconds limit);
     /// Whether the server closed it within `limit`.
@@ -25,6 +27,9 @@ public:
 private:
     int socket;
 };
+
+/// Sends one datagram from `from` (any of 127.0.0.0/8) to a port of 127.0.0.1; false when it could not.
+bool SendDatagramOverLoopback(const std::string& from, int port, std::string_view bytes);
 
 /// One HTTP answer, or status 0 when none came.
 struct LoopbackAnswer {

@@ -26,6 +26,9 @@ struct Arguments {
     std::string accessLog = "-";
     server::ConnectionLimits connections = server::SharedConnections;
     server::SignUpAllowance signUps = server::SharedSignUps;
+    server::RealtimeLimits realtime = server::SharedRealtimeLimits;
+    int realtimeIdleSeconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(server::SharedRealtimeLimits.idle).count());
     int drainSeconds = 10;
 };
 
@@ -67,6 +70,10 @@ void Describe(CLI::App& program, Arguments& arguments) {
                     "One address earns one more account this often")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    limit("--realtime-links", arguments.realtime.total, "Realtime links held at once; past them one is closed at once");
+    limit("--realtime-per-address", arguments.realtime.perAddress, "Realtime links held at once from one address");
+    limit("--realtime-idle-seconds", arguments.realtimeIdleSeconds,
+          "A realtime link that brings nothing this long is closed");
     limit("--drain-seconds", arguments.drainSeconds, "On SIGTERM or SIGINT, requests in flight get this long");
 }
 
@@ -91,7 +98,9 @@ server::BackendOptions ReadOptions(const Arguments& arguments) {
             .signUps = arguments.signUps,
             .realtimeHost = setting("realtimeHost"),
             .tcpPort = Value(setting("realtimeTcpPort")).AsInt(),
-            .udpPort = Value(setting("realtimeUdpPort")).AsInt()};
+            .udpPort = Value(setting("realtimeUdpPort")).AsInt(),
+            .realtimeLimits = {arguments.realtime.total, arguments.realtime.perAddress,
+                               std::chrono::seconds(arguments.realtimeIdleSeconds)}};
 }
 
 /// Connections are descriptors: the backend holds as many as the system lets it.

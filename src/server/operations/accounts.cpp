@@ -1,4 +1,5 @@
 #include "engine/base/digest.h"
+#include "server/access_token.h"
 #include "server/operations/operations.h"
 
 namespace server {
@@ -7,7 +8,6 @@ namespace {
 // The ids below the first belong to rivals; the game reports ids as 7-digit floats, hence the last.
 constexpr int64_t FirstUserId = 1001;
 constexpr int64_t LastUserId = 9'999'999;
-constexpr size_t TokenBytes = 32;
 constexpr size_t MaxCredentialBytes = 4096;
 constexpr size_t MaxNameBytes = 64;
 constexpr int64_t FirstDefaultNumber = 1000, DefaultNumbers = 9000;
@@ -49,7 +49,7 @@ int64_t CreateUser(Call& call) {
 
 /// A device keeps the token of its latest sign-in; the few before it stay good for the requests still on their way.
 Json IssueToken(Call& call, int64_t user, const std::string& deviceId) {
-    const std::string token = SecureRandomHex(TokenBytes);
+    const std::string token = SecureRandomHex(AccessTokenBytes);
     const std::string device = Sha256Hex(deviceId);
     call.database.Run("INSERT INTO tokens (digest, user, device) VALUES (?, ?, ?)", {Sha256Hex(token), user, device});
     call.database.Run(

@@ -47,8 +47,8 @@ struct Bound {
     int64_t kept;
 };
 
-// Far more than a real player holds: a player's devices and pushes not yet taken are few, the game lists ten tickets,
-// and a player shares a link or asks a friend for a life a few times a day.
+// Far more than a real player holds: a player's devices and the pushes that it sent and that are not yet taken are
+// few, the game lists ten tickets, and a player shares a link or asks a friend for a life a few times a day.
 Bound BoundOf(Bounded kind) {
     switch (kind) {
         case Bounded::Tokens:
@@ -73,8 +73,8 @@ Bound BoundOf(Bounded kind) {
                 100};
         case Bounded::Pushes:
             return {
-                "DELETE FROM pushes WHERE user = ?1 AND id <= "
-                "(SELECT id FROM pushes WHERE user = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                "DELETE FROM pushes WHERE sender = ?1 AND id <= "
+                "(SELECT id FROM pushes WHERE sender = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
                 100};
     }
     throw std::logic_error("Unknown kind of bounded rows");

@@ -63,7 +63,7 @@ struct Call {
 
 /// What a player adds to without end, of which the backend keeps the newest so that no player can fill its disk.
 enum class Bounded { Tokens, Tickets, ShareLinks, FriendRequests, Pushes };
-/// Lets go of the oldest rows of `kind` that belong to `owner`, past the number kept.
+/// Lets go of the oldest rows of `kind` that belong to `owner`, past the number kept; a push belongs to its sender.
 void ForgetOldest(Call& call, Bounded kind, int64_t owner);
 
 /// ISO 8601 with an offset, which makes the game convert it to its local clock.

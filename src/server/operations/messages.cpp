@@ -8,6 +8,8 @@ constexpr size_t MaxPushTokenBytes = 4096;
 constexpr size_t ShareTokenBytes = 8;
 // A social-network user id is the start of the digest of that account's credential.
 constexpr int64_t SocialIdDigits = 16;
+// Many senders may each have pushes waiting for one player; the rest wait for the next fetch, seconds later.
+constexpr int64_t PushesTakenAtOnce = 100;
 
 /// A message that was delivered before, even one deleted since, is not delivered again. Looking first keeps a read of
 /// an inbox that has them all a read, beside the others.
@@ -21,9 +23,10 @@ void Deliver(Call& call, const std::vector<InboxMessage>& messages) {
                  message.description, message.from, message.reward, call.store.now()});
 }
 
+/// The push counts against what its sender may have waiting, so that a stranger's pushes flush none of a friend's.
 void QueuePush(Call& call, int64_t user, const Json& data) {
-    call.database.Run("INSERT INTO pushes (user, data) VALUES (?, ?)", {user, data.dump()});
-    ForgetOldest(call, Bounded::Pushes, user);
+    call.database.Run("INSERT INTO pushes (user, data, sender) VALUES (?, ?, ?)", {user, data.dump(), call.user});
+    ForgetOldest(call, Bounded::Pushes, call.user);
 }
 
 std::string CallerName(Call& call) {
@@ -88,9 +91,13 @@ Json UpdatePushToken(Call& call) {
 
 Json TakePushMessages(Call& call) {
     Json messages = Json::array();
-    for (const Row& row : call.database.Run("SELECT data FROM pushes WHERE user = ? ORDER BY id", {call.user}))
-        messages.push_back(Json::parse(row.Text(0)));
-    call.database.Run("DELETE FROM pushes WHERE user = ?", {call.user});
+    int64_t last = 0;
+    for (const Row& row : call.database.Run("SELECT id, data FROM pushes WHERE user = ? ORDER BY id LIMIT ?",
+                                            {call.user, PushesTakenAtOnce})) {
+        last = row.Integer(0);
+        messages.push_back(Json::parse(row.Text(1)));
+    }
+    call.database.Run("DELETE FROM pushes WHERE user = ? AND id <= ?", {call.user, last});
     return messages;
 }
 

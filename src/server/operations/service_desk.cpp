@@ -14,7 +14,7 @@ Json Ticket(const Row& row) {
 int64_t KeepAnalysis(Call& call, const std::string& kind, const Input& record) {
     const std::string body = record.Whole().dump();
     if (!record.Whole().is_object() || body.size() > MaxAnalysisBytes) throw Refusal(400, "Bad analysis record");
-    return call.store.KeepReport(call.user, kind, body);
+    return call.store.KeepReport({call.user, call.address}, kind, body);
 }
 
 Json KeepAndEcho(Call& call, const std::string& kind) {

@@ -1,9 +1,9 @@
 #include "server/realtime/frame.h"
 
+#include "server/access_token.h"
+
 namespace server {
 namespace {
-
-constexpr size_t MaxFrameBytes = 16384;
 
 uint32_t ReadLittleEndian(std::string_view bytes) {
     uint32_t number = 0;
@@ -15,7 +15,8 @@ void AppendLittleEndian(std::string& bytes, uint32_t number, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes += static_cast<char>(number >> (8 * i));
 }
 
-bool IsUnfinishedJson(std::string_view text) {
+/// A JSON object that closes at the text's last character.
+bool IsClosedJson(std::string_view text) {
     if (!text.starts_with('{')) return false;
     int depth = 0;
     bool quoted = false;
@@ -24,26 +25,31 @@ bool IsUnfinishedJson(std::string_view text) {
             ++i;
         else if (text[i] == '"')
             quoted = !quoted;
-        else if (!quoted)
-            depth += (text[i] == '{') - (text[i] == '}');
+        else if (!quoted && (depth += (text[i] == '{') - (text[i] == '}')) == 0)
+            return i + 1 == text.size();
     }
-    return depth > 0;
+    return false;
 }
 
-/// The size of the first frame, or 0 while it is still arriving.
+/// Text that more bytes could still make an access token.
+bool CouldGrowIntoAToken(std::string_view text) {
+    return text.size() < 2 * AccessTokenBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The size of the first frame, or 0 while more bytes could still belong to it.
 size_t FirstFrameSize(std::string_view stream) {
     if (stream.size() < Frame::HeaderSize) return 0;
     // Text never holds a zero byte and the second byte of every head is zero, so the next frame shows itself.
     const size_t zero = stream.find('\0', Frame::HeaderSize + 1);
     if (zero != std::string_view::npos) return zero - 1;
 
+    // A last byte that could be the first of the next head is left to it.
     const bool endsInHalfAHead = stream.size() > Frame::HeaderSize &&
                                  static_cast<uint8_t>(stream.back()) <= static_cast<uint8_t>(FrameHead::LogEvent);
-    if (endsInHalfAHead) return stream.size() - 1;
-
-    const std::string_view payload = stream.substr(Frame::HeaderSize);
-    const bool isLogEvent = FrameHead(ReadLittleEndian(stream.substr(0, 2))) == FrameHead::LogEvent;
-    return (isLogEvent && payload.empty()) || IsUnfinishedJson(payload) ? 0 : stream.size();
+    const std::string_view text = stream.substr(Frame::HeaderSize, stream.size() - Frame::HeaderSize - endsInHalfAHead);
+    const bool isGreeting = FrameHead(ReadLittleEndian(stream.substr(0, 2))) == FrameHead::Connection;
+    const bool isWhole = isGreeting ? !CouldGrowIntoAToken(text) : IsClosedJson(text);
+    return isWhole ? Frame::HeaderSize + text.size() : 0;
 }
 
 }  // namespace
@@ -67,13 +73,38 @@ std::string Frame::Encode() const {
 std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
     pending += bytes;
     std::vector<Frame> frames;
-    while (const size_t size = FirstFrameSize(pending)) {
-        frames.push_back(Frame::Decode(std::string_view(pending).substr(0, size)).value());
+    for (;;) {
+        if (dropping) {
+            const size_t zero = pending.find('\0', 1);
+            if (zero == std::string::npos) {
+                pending.erase(0, pending.size() - std::min<size_t>(1, pending.size()));
+                return frames;
+            }
+            pending.erase(0, zero - 1);
+            dropping = false;
+        }
+        const size_t size = FirstFrameSize(pending);
+        if (size == 0) {
+            // Past the limit and one byte that may begin the next head, the first frame is too long, wherever it ends.
+            if (pending.size() <= Frame::MaxSize + 1) return frames;
+            dropping = true;
+            pending.erase(0, pending.size() - 1);
+            continue;
+        }
+        if (size <= Frame::MaxSize) frames.push_back(Frame::Decode(std::string_view(pending).substr(0, size)).value());
         pending.erase(0, size);
     }
-    return frames;
 }
 
-bool FrameSplitter::IsOverrun() const { return pending.size() > MaxFrameBytes; }
+bool FrameSplitter::IsWaiting() const { return dropping || pending.size() >= Frame::HeaderSize; }
+
+std::vector<Frame> FrameSplitter::Flush() {
+    std::vector<Frame> frames;
+    if (!dropping && pending.size() >= Frame::HeaderSize && pending.size() <= Frame::MaxSize)
+        frames.push_back(Frame::Decode(pending).value());
+    if (IsWaiting()) pending.clear();
+    dropping = false;
+    return frames;
+}
 
 }  // namespace server

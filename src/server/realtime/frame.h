@@ -24,6 +24,9 @@ enum class FrameHead : uint16_t {
 struct Frame {
     static constexpr size_t KeySize = 32;
     static constexpr size_t HeaderSize = 6 + KeySize;
+    /// The most text that one frame may carry; a longer frame is dropped whole.
+    static constexpr size_t MaxPayloadSize = 16384;
+    static constexpr size_t MaxSize = HeaderSize + MaxPayloadSize;
 
     /// None when the bytes are shorter than a header.
     static std::optional<Frame> Decode(std::string_view bytes);
@@ -34,16 +37,21 @@ struct Frame {
     std::string key, payload;
 };
 
-/// Cuts a TCP stream into frames, which carry neither length nor terminator.
+/// Cuts a TCP stream into frames, which carry neither length nor terminator: a frame ends where the next one's head
+/// shows, or where its text is plainly whole. One that could still grow waits for the next read, or for `Flush`.
 class FrameSplitter {
 public:
     /// Returns the frames that the bytes of one read complete.
     std::vector<Frame> Feed(std::string_view bytes);
-    /// The peer has sent more than any frame holds without finishing one.
-    bool IsOverrun() const;
+    /// The stream ends in a frame that more bytes could still finish.
+    bool IsWaiting() const;
+    /// The peer has paused: returns what waits as it stands.
+    std::vector<Frame> Flush();
 
 private:
     std::string pending;
+    /// The pending bytes are the end of a frame past the limit, which goes until the next head shows.
+    bool dropping = false;
 };
 
 }  // namespace server

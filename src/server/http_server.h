@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "server/admission.h"
+#include "server/http_listener.h"
+#include "server/memory_budget.h"
+
+namespace server {
+
+class Api;
+
+/// A connection as a drain reaches it while it waits for a request.
+class Waiting {
+public:
+    /// Closes it, on its own thread, unless its next request has begun to arrive or may still be on its way.
+    virtual void CloseIfIdle() = 0;
+
+protected:
+    ~Waiting() = default;
+};
+
+/// The listener's state that its connections share.
+class HttpServer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits, std::FILE* accessLog);
+    ~HttpServer() { Stop(); }
+
+    void Drain(std::chrono::milliseconds grace);
+
+    /// Counts a connection from `address` as gone, one that `admission` let in.
+    void Leave(const std::string& address);
+    void Log(const std::string& address, std::string_view method, std::string_view target, int status,
+             Clock::time_point started);
+    /// Keeps a connection where a drain finds it, from when it waits for a request until `Unwait`.
+    void Wait(Waiting* connection, std::weak_ptr<Waiting> owner);
+    void Unwait(Waiting* connection);
+
+    const Api& api;
+    const ConnectionLimits limits;
+    std::FILE* const accessLog;
+    std::optional<boost::asio::ssl::context> tls;
+    std::string url;
+    /// Connections being turned away with a 503, and connections that are not yet closing.
+    std::atomic<int> refusing = 0, live = 0;
+    std::atomic<bool> draining = false;
+    MemoryBudget budget;
+
+private:
+    // Before the loop, whose end ends the connections that count here.
+    Admission admission;
+    std::mutex waitingMutex;
+    std::unordered_map<Waiting*, std::weak_ptr<Waiting>> waiting;
+
+public:
+    std::optional<boost::asio::io_context> io{std::in_place};
+    /// Keeps the loop's threads running while every connection waits on a worker and none on the loop, as once the
+    /// acceptor has closed for a drain: the answers that the workers post back would otherwise wait for no one.
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning{
+        io->get_executor()};
+    /// The operations, and apart from them as many threads for GET and HEAD, which only read: however many requests
+    /// wait there for the one writer, a read finds a thread free.
+    boost::asio::thread_pool workers, readers;
+
+private:
+    void Listen(const HttpEndpoint& endpoint);
+    void Accept();
+    void Admit(boost::asio::ip::tcp::socket socket);
+    void Stop();
+    void CloseIdle();
+
+    std::optional<boost::asio::ip::tcp::acceptor> acceptor;
+    std::optional<boost::asio::steady_timer> pause;
+    std::vector<std::thread> threads;
+    bool stopped = false;
+};
+
+}  // namespace server
