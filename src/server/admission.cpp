@@ -5,31 +5,31 @@
 namespace server {
 namespace {
 
-namespace net = boost::asio;
-
 /// Once this many connections more than now were open at once, and at least half of them have gone, the memory that
 /// they left free is given back to the system.
 constexpr int TrimAfterConnections = 256;
 
 }  // namespace
 
-std::string AddressOf(const net::ip::tcp::endpoint& peer) {
-    const net::ip::address address = peer.address();
-    if (address.is_v4()) return address.to_string();
-    const net::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) return net::ip::make_address_v4(net::ip::v4_mapped, v6).to_string();
-    net::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return net::ip::address_v6(bytes).to_string() + "/64";
-}
-
 bool Admission::Enter(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    if (open >= total) return false;
-    int& fromThere = perAddress[address];
-    if (fromThere >= perAddressLimit) return false;
-    ++fromThere;
-    mostSinceTrim = std::max(mostSinceTrim, ++open);
+    std::shared_ptr<IdleConnection> givingWay;
+    uint64_t since = 0;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = perAddress.find(address);
+        if (found != perAddress.end() && found->second >= perAddressLimit) return false;
+        // The one that gives way leaves a moment later, on its own thread: until then both count. One that has just
+        // ceased to be idle stays, and the slots are one over until another leaves.
+        while (open >= total && !givingWay) {
+            if (idle.empty()) return false;
+            since = idle.begin()->first;
+            givingWay = idle.begin()->second.lock();
+            idle.erase(idle.begin());
+        }
+        ++perAddress[address];
+        mostSinceTrim = std::max(mostSinceTrim, ++open);
+    }
+    if (givingWay) givingWay->GiveWay(since);
     return true;
 }
 
@@ -42,6 +42,17 @@ bool Admission::Leave(const std::string& address) {
     if (mostSinceTrim - open < TrimAfterConnections || open > mostSinceTrim / 2) return false;
     mostSinceTrim = open;
     return true;
+}
+
+uint64_t Admission::Idle(std::weak_ptr<IdleConnection> connection) {
+    const std::lock_guard lock(mutex);
+    idle.emplace(++lastIdle, std::move(connection));
+    return lastIdle;
+}
+
+void Admission::Busy(uint64_t since) {
+    const std::lock_guard lock(mutex);
+    idle.erase(since);
 }
 
 }  // namespace server

@@ -1,16 +1,25 @@
 #pragma once
 
-#include <boost/asio/ip/tcp.hpp>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 namespace server {
 
-/// The address that limits count under: IPv4 whole, IPv6 by its first 64 bits.
-std::string AddressOf(const boost::asio::ip::tcp::endpoint& peer);
+/// A connection that may give its slot to a newcomer: one between requests, or with no whole head yet.
+class IdleConnection {
+public:
+    /// Closes it, on its own thread, if it is still idle since `since`.
+    virtual void GiveWay(uint64_t since) = 0;
 
-/// Counts the open connections, in all and from each address, against the listener's slots.
+protected:
+    ~IdleConnection() = default;
+};
+
+/// Counts the open connections, in all and from each address, against the listener's slots; when every slot is taken,
+/// a newcomer takes the place of the connection that has been idle longest.
 class Admission {
 public:
     Admission(int total, int perAddress) : total(total), perAddressLimit(perAddress) {}
@@ -20,11 +29,18 @@ public:
     /// Counts one from `address` as gone; true when enough have gone that the memory they left should be given back.
     bool Leave(const std::string& address);
 
+    /// Keeps `connection` among those that may give way, as the newest, until `Busy` with what this returns.
+    uint64_t Idle(std::weak_ptr<IdleConnection> connection);
+    void Busy(uint64_t since);
+
 private:
     const int total, perAddressLimit;
     std::mutex mutex;
     int open = 0, mostSinceTrim = 0;
     std::map<std::string, int> perAddress;
+    /// The idle connections, the longest idle first.
+    std::map<uint64_t, std::weak_ptr<IdleConnection>> idle;
+    uint64_t lastIdle = 0;
 };
 
 }  // namespace server

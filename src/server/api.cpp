@@ -161,14 +161,28 @@ Reply Api::Handle(const Request& request) const {
     return Guarded([&] { return Dispatch(request); });
 }
 
-std::optional<Reply> Api::RefusalOfHead(const Request& request) const {
+HeadVerdict Api::JudgeHead(const Request& request) const {
+    int64_t user = 0;
     Reply reply = Guarded([&] {
         const Route& route = FindRoute(request);
         CheckGame(route, request, gameId);
-        if (NeedsToken(route.access)) store.Transact([&] { Authenticate(store, request, route.access); });
+        if (NeedsToken(route.access)) store.Transact([&] { user = Authenticate(store, request, route.access); });
         return Reply{};
     });
-    return reply.status == 200 ? std::nullopt : std::optional(std::move(reply));
+    if (reply.status != 200) return {std::move(reply)};
+    return {std::nullopt, user};
+}
+
+int64_t Api::AccountOf(const Request& request) const {
+    const std::optional<std::string> token = BearerToken(request.authorization);
+    if (!token) return 0;
+    int64_t user = 0;
+    // A store that fails here fails the request itself too, which answers for it.
+    try {
+        store.Transact([&] { user = store.UserOfToken(*token).value_or(0); });
+    } catch (const std::exception&) {
+    }
+    return user;
 }
 
 Reply Api::Dispatch(const Request& request) const {
@@ -190,7 +204,9 @@ Reply Api::Dispatch(const Request& request) const {
         answerAfterward = std::move(call.answerAfterward);
     });
     if (answerAfterward) result = AnswerOnceLanded(store, user, request.address, answerAfterward, std::move(result));
-    return {200, Write({{"result", std::move(result)}})};
+    Reply reply{200, Write({{"result", std::move(result)}})};
+    reply.user = user;
+    return reply;
 }
 
 }  // namespace server

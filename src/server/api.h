@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,16 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// The account whose token the request gave; 0 for none.
+    int64_t user = 0;
+};
+
+/// What a request's head earns on its own, before its body is read.
+struct HeadVerdict {
+    /// A refusal, such as for a token that is no one's, so that a body need not be read to be refused.
+    std::optional<Reply> refusal;
+    /// The account whose token the head gives; 0 for none.
+    int64_t user = 0;
 };
 
 /// The error envelope that the game expects with any status from 400 up.
@@ -32,9 +43,9 @@ class Api {
 public:
     Api(Store& store, std::string gameId);
     Reply Handle(const Request& request) const;
-    /// The refusal that a request's head earns on its own, such as for a token that is no one's: so that a body need
-    /// not be read to be refused. None when the head may go on.
-    std::optional<Reply> RefusalOfHead(const Request& request) const;
+    HeadVerdict JudgeHead(const Request& request) const;
+    /// The account whose token a request gives, as cheaply as that is found; 0 for none.
+    int64_t AccountOf(const Request& request) const;
 
     /// The largest body that the route of `method` and `path` takes; none when there is no such route.
     static std::optional<size_t> BodyLimit(std::string_view method, std::string_view path);

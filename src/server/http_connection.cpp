@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "server/api.h"
+#include "server/counted_body.h"
 #include "server/http_server.h"
 #include "server/request_target.h"
 
@@ -56,24 +57,30 @@ void Free(std::string& text) { std::string().swap(text); }
 
 /// One client's connection, plain or under TLS, from its first request to its last answer.
 template <typename Stream>
-class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting,
+                         public IdleConnection,
+                         public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
-        : server(server), stream(std::move(socket)), address(std::move(address)), refused(refused) {
+        : server(server), stream(std::move(socket)), address(address), refused(refused), share(server.budget, address) {
         ++server.live;
     }
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires Secure
-        : server(server), stream(std::move(socket), *server.tls), address(std::move(address)), refused(refused) {
+        : server(server),
+          stream(std::move(socket), *server.tls),
+          address(address),
+          refused(refused),
+          share(server.budget, address) {
         ++server.live;
     }
     Connection(const Connection&) = delete;
 
     ~Connection() {
-        server.budget.LetGo(held);
+        Wake();
         server.Unwait(this);
         if (!closing) --server.live;
         if (refused)
@@ -96,8 +103,17 @@ public:
         });
     }
 
+    void GiveWay(uint64_t since) override {
+        net::post(stream.get_executor(), [self = this->shared_from_this(), since] {
+            if (self->idleMark != since) return;
+            self->idleMark = 0;
+            self->Tcp().cancel();
+        });
+    }
+
 private:
     void Begin() {
+        Rest();
         Tcp().expires_after(refused ? std::min(RefusalTime, std::chrono::seconds(server.limits.headSeconds))
                                     : std::chrono::seconds(server.limits.headSeconds));
         if constexpr (Secure)
@@ -110,10 +126,21 @@ private:
 
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
 
+    /// From when it has no whole head, on a new connection or between requests, until it has one, a newcomer may take
+    /// its slot; a connection turned away holds none.
+    void Rest() {
+        if (!refused) idleMark = server.Idle(this->weak_from_this());
+    }
+
+    void Wake() {
+        if (idleMark != 0) server.Busy(std::exchange(idleMark, 0));
+    }
+
     /// Waits for a request's first bytes: on a new connection within the head's deadline, which covers the TLS
     /// handshake too, on a kept one for as long as it may idle.
     void AwaitRequest(bool first) {
         if (!first) {
+            Rest();
             idleSince = Clock::now();
             Tcp().expires_after(std::chrono::seconds(server.limits.idleSeconds));
         }
@@ -137,6 +164,7 @@ private:
         started = Clock::now();
         if (!first) Tcp().expires_after(std::chrono::seconds(server.limits.headSeconds));
         parser.emplace();
+        parser->get().body().share = &share;
         parser->header_limit(MaxHeadBytes);
         // The route's own limit applies once the head says which route it is.
         parser->body_limit(std::numeric_limits<uint64_t>::max());
@@ -145,7 +173,8 @@ private:
     }
 
     void OnHead(ErrorCode error) {
-        const http::request<http::string_body>& head = parser->get();
+        Wake();
+        const http::request<CountedBody>& head = parser->get();
         const std::string_view target(head.target().data(), head.target().size());
         // A head refused after its request line is logged by that line.
         loggedTarget = target.empty() ? "-" : target.substr(0, std::min(target.find('?'), LoggedTargetBytes));
@@ -172,18 +201,19 @@ private:
         parser->body_limit(bodyLimit);
         if (parser->is_done()) return Dispatch();
         OnWorker(
-            server.readers, [](Connection& self) { return self.server.api.RefusalOfHead(self.request); },
-            [](Connection& self, std::optional<Reply> refusal) {
-                if (refusal) return self.Answer(std::move(*refusal), false);
-                if (!self.Hold(self.parser->content_length().value_or(self.bodyLimit)))
-                    return self.Answer(Busy(), false);
+            server.readers, [](Connection& self) { return self.server.api.JudgeHead(self.request); },
+            [](Connection& self, HeadVerdict verdict) {
+                if (verdict.refusal) return self.Answer(std::move(*verdict.refusal), false);
+                if (self.server.budget.Spent(verdict.user)) return self.Answer(Busy(), false);
+                // The body counts what it holds as it arrives, for the account that sends it.
+                self.parser->get().body().account = verdict.user;
                 self.AwaitBody();
             });
     }
 
     /// Reads a body that its head has earned, after telling a client that waits for it to go on.
     void AwaitBody() {
-        const http::request<http::string_body>& head = parser->get();
+        const http::request<CountedBody>& head = parser->get();
         if (beast::iequals(head[http::field::expect], "100-continue")) {
             interim.emplace(http::status::continue_, head.version());
             Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
@@ -222,6 +252,12 @@ private:
 
     /// Answers what the parser refused; a connection that failed or ran out of time has no one to answer.
     void Unreadable(ErrorCode error) {
+        if (parser->get().body().outOfRoom) {
+            // What the body held goes back at once, for others to use while the refusal leaves.
+            Free(parser->get().body().text);
+            share.LetGo();
+            return Answer(Busy(), false);
+        }
         if (error == http::error::body_limit) return Answer(ErrorReply(413, "The body is too large"), false);
         if (error.category() != http::make_error_code(http::error::bad_target).category() ||
             error == http::error::end_of_stream || error == http::error::partial_message)
@@ -233,16 +269,22 @@ private:
     /// A read told to come back has changed nothing, but a write has landed by then: its answer takes the place of its
     /// body whatever others hold, so that it says what was done and a retry does not do it twice.
     void Dispatch() {
-        request.body = std::move(parser->get().body());
+        request.body = std::move(parser->get().body().text);
         const bool reads = request.method == "GET";
         OnWorker(
             reads ? server.readers : server.workers,
-            [](Connection& self) { return self.server.api.Handle(self.request); },
+            [](Connection& self) {
+                // An account that holds its part is not run a read whose answer would be refused in turn.
+                if (self.request.method == "GET" && !self.request.authorization.empty() &&
+                    self.server.budget.AnySpent() && self.server.budget.Spent(self.server.api.AccountOf(self.request)))
+                    return Busy();
+                return self.server.api.Handle(self.request);
+            },
             [reads](Connection& self, Reply reply) {
                 Free(self.request.body);
                 if (!reads)
-                    self.HoldInstead(reply.body.size());
-                else if (self.LetGo(); !self.Hold(reply.body.size()))
+                    self.share.HoldInstead(reply.body.size(), reply.user);
+                else if (self.share.LetGo(); !self.share.Hold(reply.body.size(), reply.user))
                     reply = Busy();
                 self.Answer(std::move(reply), self.parser->get().keep_alive());
             });
@@ -256,25 +298,6 @@ private:
             net::post(self->stream.get_executor(),
                       [self, then, result = work(*self)]() mutable { then(*self, std::move(result)); });
         });
-    }
-
-    /// Counts `bytes` of this request's body or answer against what the listener may hold.
-    bool Hold(uint64_t bytes) {
-        if (!server.budget.Hold(bytes)) return false;
-        held += bytes;
-        return true;
-    }
-
-    void LetGo() { server.budget.LetGo(std::exchange(held, 0)); }
-
-    /// Makes what this request holds `bytes`, whether or not more than it held fits: a write's answer is about the
-    /// size of its body, or small.
-    void HoldInstead(uint64_t bytes) {
-        if (bytes > held)
-            server.budget.HoldAnyway(bytes - held);
-        else
-            server.budget.LetGo(held - bytes);
-        held = bytes;
     }
 
     void Answer(Reply reply, bool keep) {
@@ -308,7 +331,7 @@ private:
         Free(response.body());
         response = {};
         request = {};
-        LetGo();
+        share.LetGo();
         buffer.shrink_to_fit();
     }
 
@@ -355,18 +378,21 @@ private:
     const std::string address;
     const bool refused;
     beast::flat_buffer buffer{MaxHeadBytes};
-    std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<http::request_parser<CountedBody>> parser;
     std::optional<http::response<http::empty_body>> interim;
     http::response<http::string_body> response;
     Request request;
     std::string method, loggedTarget;
-    /// The route's body limit, what the body still owes within its window, and what the request holds of the
-    /// listener's memory.
-    uint64_t bodyLimit = 0, owed = 0, held = 0;
+    /// What the request's body and answer hold of the listener's memory.
+    BudgetShare share;
+    /// The route's body limit, and what the body still owes within its window.
+    uint64_t bodyLimit = 0, owed = 0;
     bool headOnly = false, waiting = false, closing = false;
     /// Where a closing connection waits for what the client still sends, and how much it has read so.
     char lingerByte = 0;
     uint64_t lingered = 0;
+    /// Where it stands among the idle connections; 0 while it is not one.
+    uint64_t idleMark = 0;
     Clock::time_point started = Clock::now(), idleSince = started;
 };
 

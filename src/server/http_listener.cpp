@@ -9,6 +9,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/strand.hpp>
 
+#include "server/counted_address.h"
 #include "server/http_connection.h"
 #include "server/http_server.h"
 
@@ -56,7 +57,7 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       limits(limits),
       accessLog(accessLog),
       tls(MakeTls(endpoint)),
-      budget(limits.heldMiB),
+      budget(limits.heldMiB, limits.total),
       admission(limits.total, limits.perAddress),
       workers(static_cast<size_t>(std::max(1, limits.workers))),
       readers(static_cast<size_t>(std::max(1, limits.workers))),
@@ -110,7 +111,7 @@ void HttpServer::Admit(tcp::socket socket) {
     socket.set_option(tcp::no_delay(true), error);
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
-    std::string address = AddressOf(peer);
+    std::string address = CountedAddress(peer.address());
     const bool refused = !admission.Enter(address);
     // Turning clients away costs a little too: past as many again as it holds, the rest are closed unanswered.
     if (refused && refusing.fetch_add(1) >= limits.total) {

@@ -22,14 +22,16 @@ struct HttpEndpoint {
 /// The figures that keep slow and greedy clients from holding the listener; the defaults suit a backend that serves
 /// one game on its own machine.
 struct ConnectionLimits {
-    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past either, a
-    /// connection is still told 503 with Retry-After.
+    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past the first, an
+    /// idle connection gives a newcomer its slot; past the second, or with none idle, a newcomer is still told 503 with
+    /// Retry-After.
     int total = 4096, perAddress = 512;
     /// A new connection's first head must arrive whole within `headSeconds`, as must every later one from its first
     /// byte; then every few seconds of a body must bring `bodyBytesPerSecond` for each of them, or the rest of it.
     int headSeconds = 10, bodyBytesPerSecond = 4096;
-    /// The bodies being read and the answers being written, for the whole listener at once: past it a request is
-    /// answered 503 with Retry-After rather than read, or in place of its answer.
+    /// The bodies being read, as their bytes arrive, and the answers being written, for the whole listener at once, of
+    /// which one address or account holds only a part: past it a request is answered 503 with Retry-After rather than
+    /// read on, or in place of its answer. A small request always fits.
     int heldMiB = 256;
     /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
     int idleSeconds = 30, writeSeconds = 30;
@@ -42,8 +44,9 @@ struct ConnectionLimits {
 /// that; its threads that move bytes, which also make the TLS handshakes, are as many as the machine has.
 constexpr ConnectionLimits SharedConnections{.perAddress = 32, .ioThreads = 0};
 
-/// Serves the API over HTTP/1.1 with kept connections, each request read and answered within its deadlines. No
-/// connection is ended to make room for another: past the limits a newcomer is answered 503.
+/// Serves the API over HTTP/1.1 with kept connections, each request read and answered within its deadlines. When every
+/// slot is taken, a newcomer takes the place of the connection idle longest (between requests, or with no whole head
+/// yet); past its address's share, or with none idle, it is answered 503.
 class HttpListener {
 public:
     /// Throws when it cannot listen. With `accessLog`, writes one line there for each request answered.

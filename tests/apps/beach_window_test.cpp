@@ -34,10 +34,13 @@ void Picture(const std::string& name) {
     }
 }
 
+Gesture WaitFor(const char* card) {
+    return {card, [] {}, [card] { return IsShown(card); }};
+}
+
 std::vector<Gesture> Steps() {
     static Vec3 lookBefore;
     const auto looking = [] { return Player::PlayerController::Instance()->ActiveWeaponTransform()->Forward(); };
-    const auto waitFor = [](const char* card) { return Gesture{card, [] {}, [card] { return IsShown(card); }}; };
     const auto gone = [](const char* card) { return [card] { return !IsShown(card); }; };
     return {
         {"intro", [] {}, [] { return Scenes::ActiveName() == "MBeachTutorial" && IsShown("SkipIntro"); }},
@@ -53,13 +56,13 @@ std::vector<Gesture> Steps() {
              return !IsShown("SkipIntro") && Managers::StatisticsManager::Instance()->GetInteger("SkipCutScene") == 1 &&
                     Rounds() == 300;
          }},
-        waitFor("MoveCard"),
+        WaitFor("MoveCard"),
         {"move", [] { Xdotool("mousemove_relative -- 80 0"); }, gone("MoveCard")},
         {"aim", [looking] { lookBefore = looking(), Xdotool("mousemove_relative -- 120 0"); },
          [looking] { return Dot(looking(), lookBefore) < 0.999f && Rounds() == 300; }},
-        waitFor("ShootCard"),
+        WaitFor("ShootCard"),
         {"left button", [] { Xdotool("click 1"); }, [] { return !IsShown("ShootCard") && Rounds() < 300; }},
-        waitFor("ZoomCard"),
+        WaitFor("ZoomCard"),
         // The card's answer is the battle's own press: a click zooms in and out again, and a held button zooms until
         // it is let go.
         {"right button", [] { Picture("zoom-card"), Xdotool("click 3"); },
@@ -69,23 +72,102 @@ std::vector<Gesture> Steps() {
         {"right button let go", [] { Picture("zoom-held"), Xdotool("mouseup 3"); },
          [] { return !IsZoomedIn() && FieldOfView() == 50; }},
         {"out of zoom", [] { Picture("zoom-let-go"); }, [] { return true; }},
-        waitFor("ReloadCard"),
+        WaitFor("ReloadCard"),
         {"R", [] { Xdotool("key r"); }, gone("ReloadCard")},
-        waitFor("PowerUpCard"),
+        WaitFor("PowerUpCard"),
         {"2", [] { Xdotool("key 2"); }, gone("PowerUpCard")},
     };
 }
 
+/// What a slow reader's beach showed from the first frame of its ending to the menu.
+struct Ending {
+    double began = 0, menuAt = 0;
+    bool hintSeen = false, otherSpeedSeen = false, pictured = false;
+};
+
+constexpr double SlowReadSeconds = 30;
+constexpr double EndingPictureSeconds = 3;
+
+bool IsHintUp() {
+    return std::ranges::any_of(
+        std::array{"MoveCard", "ShootCard", "ZoomCard", "ReloadCard", "PowerUpCard", "BlackMask"}, IsShown);
+}
+
+/// Waits for the card, reads it for half a minute, and does what it says.
+void ReadSlowly(std::vector<Gesture>& steps, const char* card, std::string keys) {
+    static double readFrom;
+    steps.push_back(WaitFor(card));
+    steps.push_back({std::string("read ") + card,
+                     [card] { readFrom = Time::RealNow(), Picture(std::string("slow-") + card); },
+                     [] { return Time::RealNow() > readFrom + SlowReadSeconds; }});
+    steps.push_back({std::string("answer ") + card, [keys] { Xdotool(keys); }, [card] { return !IsShown(card); }});
+}
+
+/// Each hint read for half a minute costs the fight 1.5 s of its countdown, so that it runs out before the hint on
+/// power-ups is due.
+std::vector<Gesture> SlowSteps(Ending* ending) {
+    const auto begins = [ending] {
+        if (!IsShown("EndCamera")) return false;
+        ending->began = Time::RealNow();
+        return true;
+    };
+    const auto watch = [ending] {
+        if (Scenes::ActiveName() != "MBeachTutorial") {
+            ending->menuAt = Time::RealNow();
+            return true;
+        }
+        ending->hintSeen |= IsHintUp();
+        ending->otherSpeedSeen |= Time::Scale() != 0.5f;
+        if (!ending->pictured && Time::RealNow() > ending->began + EndingPictureSeconds) {
+            ending->pictured = true, Picture("slow-ending");
+        }
+        return false;
+    };
+    std::vector<Gesture> steps = {
+        {"intro", [] {}, [] { return Scenes::ActiveName() == "MBeachTutorial" && IsShown("SkipIntro"); }},
+        {"focus", [] { ToWindow("windowfocus --sync"); }, [] { return Application::Current().HasFocus(); }},
+        {"skip", [] { ClickAt(UiRect::Of(Scenes::FindNode("SkipIntro"))->ScreenBounds().Center()); },
+         [] { return !IsShown("SkipIntro"); }},
+    };
+    ReadSlowly(steps, "MoveCard", "mousemove_relative -- 80 0");
+    ReadSlowly(steps, "ShootCard", "click 1");
+    ReadSlowly(steps, "ZoomCard", "click 3");
+    ReadSlowly(steps, "ReloadCard", "key r");
+    steps.push_back({"ending", [] {}, begins});
+    steps.push_back({"to the menu", [] { Picture("slow-ending-begun"); }, watch});
+    steps.push_back({"menu", [] { Picture("slow-menu"); }, [] { return true; }});
+    return steps;
+}
+
 }  // namespace
 
-TEST(BeachWindow, TakesAPersonsClicksAndKeys) {
-    if (!std::getenv("ASHFALL_TEST_DISPLAY")) GTEST_SKIP() << "CTest runs this one alone, on a virtual display";
+/// A new player's game on a data folder of its own, in a window of 1280x720.
+class BeachWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("ASHFALL_TEST_DISPLAY")) GTEST_SKIP() << "CTest runs this one alone, on a virtual display";
+        options.contentFolders = {ShippedContentFolder()};
+        options.dataFolder = data.Path();
+        ASSERT_TRUE(options.SetSize("1280x720"));
+    }
+
     const TemporaryFolder data;
     LaunchOptions options;
-    options.contentFolders = {ShippedContentFolder()};
-    options.dataFolder = data.Path();
-    ASSERT_TRUE(options.SetSize("1280x720"));
+};
+
+TEST_F(BeachWindow, TakesAPersonsClicksAndKeys) {
     // A person reads the card before answering it.
     const GesturePace pace{40, 0.5f, [] { return fmt::format("; rounds {}", Rounds()); }};
     EXPECT_EQ(PlayInWindow(options, Steps, pace), "2");
+}
+
+TEST_F(BeachWindow, ASlowReaderMeetsNoHintInTheEnding) {
+    Ending ending;
+    const GesturePace pace{SlowReadSeconds + 30, 0.5f};
+    EXPECT_EQ(PlayInWindow(
+                  options, [&ending] { return SlowSteps(&ending); }, pace),
+              "menu");
+    EXPECT_FALSE(ending.hintSeen);
+    EXPECT_FALSE(ending.otherSpeedSeen);
+    EXPECT_LT(ending.menuAt - ending.began, 10);
 }

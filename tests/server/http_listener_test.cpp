@@ -99,6 +99,43 @@ private:
     std::vector<std::future<void>> running;
 };
 
+/// `count` connections, each from the address that `from` gives its index, that hold half a head and connect again
+/// whenever one is let go, until `Stop`.
+class HeadsHeld {
+public:
+    HeadsHeld(int port, size_t count, std::function<std::string(size_t)> from)
+        : holding(std::async(std::launch::async, [this, port, count, from = std::move(from)] {
+              std::vector<std::optional<LoopbackConnection>> held(count);
+              while (!done)
+                  for (size_t index = 0; index < held.size() && !done; ++index) {
+                      std::optional<LoopbackConnection>& connection = held[index];
+                      if (connection && !connection->ClosedWithin(0ms)) continue;
+                      reconnected += connection.has_value();
+                      try {
+                          connection.emplace(from(index), port);
+                          connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
+                      } catch (const std::exception&) {
+                          connection.reset();
+                      }
+                  }
+          })) {}
+    ~HeadsHeld() {
+        if (holding.valid()) Stop();
+    }
+
+    /// How many times one was let go and connected again.
+    int Stop() {
+        done = true;
+        holding.get();
+        return reconnected;
+    }
+
+private:
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnected = 0;
+    std::future<void> holding;
+};
+
 TEST_F(ListenerTest, TricklingConnectionsLeaveOthersAnswered) {
     Start();
     // Clients each send a request's head one line at a time and never finish it: 64 from addresses of their own, and
@@ -232,7 +269,7 @@ TEST_F(ListenerTest, ACodingThatDoesNotEndInChunkedIsRefusedAndTheConnectionClos
 }
 
 TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget) {
-    Start({.perAddress = 32, .heldMiB = 2});
+    Start({.perAddress = 32, .heldMiB = 3});
     // A save of 1 MiB whose token is no one's, or in another's game, is refused before a byte of its body is sent.
     for (const std::string& head :
          {SaveHead("no one's", 1 << 20),
@@ -254,21 +291,26 @@ TEST_F(ListenerTest, ABadTokenIsRefusedFromTheHeadAndBodiesHeldAtOnceHaveABudget
                     CloudSave, token, body.size(), body));
     EXPECT_TRUE(lower.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
 
-    // While two players' saves of 900 KiB are coming, a third's is told to come back, unread; then it is taken.
+    // While two of one player's saves of 900 KiB have all but their last bytes in, a third's is told to come back once
+    // its body passes what room is left, and so is the first player's own third, past the account's part; then the
+    // third player's is taken.
     const std::string whole = SaveBody(900 << 10), third = Token("127.0.12.3", "third");
     std::vector<LoopbackConnection> coming;
     for (const std::string& from : {"127.0.12.2", "127.0.12.4"}) {
         coming.emplace_back(from, port);
-        coming.back().Send(SaveHead(token, whole.size()) + whole.substr(0, 1000));
+        coming.back().Send(SaveHead(token, whole.size()) + whole.substr(0, whole.size() - 1000));
     }
     std::this_thread::sleep_for(200ms);
-    LoopbackConnection refused("127.0.12.3", port);
-    refused.Send(SaveHead(third, whole.size()));
-    const std::string refusal = refused.ReadToEnd(1s);
-    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal;
-    EXPECT_NE(refusal.find("\r\nRetry-After: "), std::string::npos) << refusal;
+    // 600 KiB passes the room, and 300 KiB the account's part alone, as the body's storage doubles to 512 KiB.
+    for (const auto& [whose, sent] : {std::pair{third, 600 << 10}, std::pair{token, 300 << 10}}) {
+        LoopbackConnection refused("127.0.12.3", port);
+        refused.Send(SaveHead(whose, whole.size()) + whole.substr(0, sent));
+        const std::string refusal = refused.ReadToEnd(2s);
+        EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal;
+        EXPECT_NE(refusal.find("\r\nRetry-After: "), std::string::npos) << refusal;
+    }
     for (LoopbackConnection& connection : coming) {
-        connection.Send(whole.substr(1000));
+        connection.Send(whole.substr(whole.size() - 1000));
         EXPECT_TRUE(connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
     }
     EXPECT_EQ(AskOverLoopback("127.0.12.3", port, std::string(CloudSave), third, "game", whole).status, 200);
@@ -378,6 +420,75 @@ TEST_F(ListenerTest, AWriteThatHasLandedIsAnsweredWithItsResultWhateverOthersHol
     EXPECT_EQ(nlohmann::json::parse(stored.body)["result"]["score"], 500 * answered);
     EXPECT_GE(answered, 190) << testing::PrintToString(statuses);
 }
+
+/// The small saves and the reads of them that a player from `from` sees answered 200, of 20 each, within 2 s.
+std::pair<int, int> SmallSavesAndReads(const std::string& from, int port, const std::string& token) {
+    std::pair<int, int> answered;
+    for (int round = 0; round < 20; ++round) {
+        answered.first +=
+            AskOverLoopback(from, port, std::string(CloudSave), token, "game", SaveBody(2000), 2s).status == 200;
+        answered.second +=
+            AskOverLoopback(from, port, "/api/services/app/UserStateClient/Get", token, "game", {}, 2s).status == 200;
+    }
+    return answered;
+}
+
+/// The GET of a player's own save.
+std::string SaveGet(const std::string& token) {
+    return fmt::format(
+        "GET /api/services/app/UserStateClient/Get HTTP/1.1\r\nAuthorization: Bearer {}\r\nGameId: game\r\n\r\n",
+        token);
+}
+
+/// With a budget that 16 whole saves would fill, one account sends 256 saves of 1 MiB from 8 addresses, each at 5 KiB
+/// a second after its first 64 KiB, or asks for its save of 1 MiB eight times on each of 256 connections that never
+/// read: another player's small saves and reads are answered all the same.
+class ListenerBudgetTest : public ListenerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ListenerBudgetTest, OneAccountsBodiesOrAnswersLeaveOthersSmallRequestsAnswered) {
+    const bool reading = GetParam();
+    Start({.perAddress = 32, .heldMiB = 16});
+    const std::string subnet = reading ? "127.0.16" : "127.0.15";
+    const std::string greedy = Token(subnet + ".1", "greedy"), player = Token(subnet + ".2", "player");
+    // Bodies of a whole MiB, or answers a little under it, so that 16 of them leave no room in 16 MiB.
+    ASSERT_EQ(AskOverLoopback(subnet + ".1", port, std::string(CloudSave), greedy, "game", SaveBody(100)).status, 200);
+    const size_t envelope =
+        AskOverLoopback(subnet + ".1", port, "/api/services/app/UserStateClient/Get", greedy, "game").body.size() - 100;
+    const std::string whole = SaveBody(reading ? (1 << 20) - 64 - envelope : 1 << 20);
+    ASSERT_EQ(AskOverLoopback(subnet + ".1", port, std::string(CloudSave), greedy, "game", whole).status, 200);
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 256; ++client) {
+        held.emplace_back(fmt::format("{}.{}", subnet, 10 + client / 32), port, 4 << 10);
+        std::string asks;
+        for (int ask = 0; ask < 8; ++ask) asks += SaveGet(greedy);
+        held.back().Send(reading ? asks : SaveHead(greedy, whole.size()) + whole.substr(0, 64 << 10));
+    }
+    std::atomic<bool> done = false;
+    auto pace = std::async(std::launch::async, [&] {
+        for (size_t at = 64 << 10; !done && !reading; at += 1 << 10) {
+            for (LoopbackConnection& connection : held) connection.Send(std::string_view(whole).substr(at, 1 << 10));
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+    // Once the unread answers hold the account's part, its own read is refused too.
+    const auto own = [&] {
+        return AskOverLoopback(subnet + ".1", port, "/api/services/app/UserStateClient/Get", greedy, "game").status;
+    };
+    for (const auto start = Clock::now(); reading && own() != 503 && Clock::now() - start < 30s;)
+        std::this_thread::sleep_for(100ms);
+    if (reading) EXPECT_EQ(own(), 503);
+    const auto [saves, reads] = SmallSavesAndReads(subnet + ".2", port, player);
+    done = true;
+    pace.get();
+    RecordProperty("saves", saves);
+    RecordProperty("reads", reads);
+    EXPECT_GE(saves, 19);
+    EXPECT_GE(reads, 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(BodiesAndAnswers, ListenerBudgetTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnreadAnswers" : "PacedBodies"; });
 
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
     Start();
@@ -534,23 +645,8 @@ TEST_F(ListenerTest, ThousandsAtOnceAreEachAnswered) {
 TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     Start({.perAddress = 32, .headSeconds = 1});
     // 300 addresses each hold 4 connections with half a head, and connect again whenever one is let go.
-    std::atomic<bool> done = false;
-    std::atomic<int> reconnected = 0;
-    auto churn = std::async(std::launch::async, [&] {
-        std::vector<std::optional<LoopbackConnection>> held(1200);
-        while (!done)
-            for (size_t index = 0; index < held.size() && !done; ++index) {
-                std::optional<LoopbackConnection>& connection = held[index];
-                if (connection && !connection->ClosedWithin(0ms)) continue;
-                reconnected += connection.has_value();
-                try {
-                    connection.emplace(fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250), port);
-                    connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
-                } catch (const std::exception&) {
-                    connection.reset();
-                }
-            }
-    });
+    HeadsHeld churn(port, 1200,
+                    [](size_t index) { return fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250); });
     std::this_thread::sleep_for(1500ms);
     int answered = 0;
     for (int ask = 0; ask < 100; ++ask) {
@@ -559,12 +655,25 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
         player.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n", ServiceInfo));
         answered += player.ReadToEnd(2s).starts_with("HTTP/1.1 200 ");
     }
-    done = true;
-    churn.get();
+    const int reconnected = churn.Stop();
     RecordProperty("answered", answered);
-    RecordProperty("reconnected", reconnected.load());
+    RecordProperty("reconnected", reconnected);
     EXPECT_GE(answered, 95);
     EXPECT_GT(reconnected, 1200) << "the churn never churned";
+}
+
+TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
+    Start({.total = 64, .perAddress = 32});
+    // Four addresses hold twice the slots with heads that never end, and connect again whenever one is let go.
+    HeadsHeld hold(port, 128, [](size_t index) { return fmt::format("127.0.17.{}", 10 + index / 32); });
+    std::this_thread::sleep_for(500ms);
+    int answered = 0;
+    for (int ask = 0; ask < 20; ++ask)
+        answered += AskOverLoopback("127.0.17.2", port, std::string(ServiceInfo), {}, {}, {}, 2s).status == 200;
+    const int reconnected = hold.Stop();
+    RecordProperty("answered", answered);
+    RecordProperty("reconnected", reconnected);
+    EXPECT_GE(answered, 19);
 }
 
 TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAtOnce) {

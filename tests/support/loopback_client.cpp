@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,8 +33,11 @@ int MillisecondsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-LoopbackConnection::LoopbackConnection(const std::string& from, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackConnection::LoopbackConnection(const std::string& from, int port, int receiveBuffer)
+    : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in source = Loopback(from, 0), target = Loopback("127.0.0.1", port);
+    if (socket >= 0 && receiveBuffer > 0)
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
         if (socket >= 0) close(socket);

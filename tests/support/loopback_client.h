@@ -8,8 +8,9 @@
 /// many clients.
 class LoopbackConnection {
 public:
-    /// Throws when it cannot connect.
-    LoopbackConnection(const std::string& from, int port);
+    /// Throws when it cannot connect. With `receiveBuffer`, asks the system to buffer no more than that much of what
+    /// arrives unread.
+    LoopbackConnection(const std::string& from, int port, int receiveBuffer = 0);
     LoopbackConnection(LoopbackConnection&& other) noexcept;
     LoopbackConnection(const LoopbackConnection&) = delete;
     ~LoopbackConnection();

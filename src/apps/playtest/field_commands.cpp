@@ -1,6 +1,7 @@
 #include "apps/playtest/playtest.h"
 #include "engine/data/content_reader.h"
 #include "engine/data/yaml.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/nearest.h"
 #include "engine/scene/scenes.h"
@@ -51,17 +52,20 @@ std::string Show(const Value& value) {
     return value.IsScalar() ? value.AsText() : value.ToText();
 }
 
-/// Checks the words `PATH OP VALUE`.
-bool Holds(const Words& words) {
-    const std::string actual = Show(ReadPath(words.Text(0)));
-    const std::string& comparison = words.Text(1);
-    const auto left = ParseNumber(actual), right = ParseNumber(words.Text(2));
-    const bool equal = left && right ? *left == *right : actual == words.Text(2);
+/// Checks `actual OP VALUE`, where the comparison is the word at `at`.
+bool Compares(const std::string& actual, const Words& words, size_t at) {
+    const std::string& comparison = words.Text(at);
+    const std::string& expected = words.Text(at + 1);
+    const auto left = ParseNumber(actual), right = ParseNumber(expected);
+    const bool equal = left && right ? *left == *right : actual == expected;
     if (comparison == "==" || comparison == "!=") return equal == (comparison == "==");
     if (comparison != "<" && comparison != ">") Playtest::Fail("a comparison is ==, !=, < or >");
-    if (!left || !right) Playtest::Fail(fmt::format("{} and {} are not both numbers", actual, words.Text(2)));
+    if (!left || !right) Playtest::Fail(fmt::format("{} and {} are not both numbers", actual, expected));
     return comparison == "<" ? *left < *right : *left > *right;
 }
+
+/// Checks the words `PATH OP VALUE`.
+bool Holds(const Words& words) { return Compares(Show(ReadPath(words.Text(0))), words, 1); }
 
 /// Takes references from the running scenes, by node name.
 class ScriptReader final : public ContentReader {
@@ -84,6 +88,12 @@ PLAY_COMMAND("print") { play.output << words.Text(0) << " = " << Show(ReadPath(w
 
 PLAY_COMMAND("expect") {
     if (!Holds(words)) Playtest::Fail(fmt::format("{} is {}", words.Text(0), Show(ReadPath(words.Text(0)))));
+}
+
+/// `expect time scale OP VALUE`: how fast the battle's clock runs against real time.
+PLAY_COMMAND("expect time scale") {
+    const std::string scale = FormatNumber(Time::Scale());
+    if (!Compares(scale, words, 0)) Playtest::Fail("the time scale is " + scale);
 }
 
 PLAY_COMMAND("wait until") {

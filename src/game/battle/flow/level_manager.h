@@ -24,6 +24,8 @@ public:
 
     /// Raised on a win by the goals and on the player's death.
     static inline PerRun<Event<>> LevelEnded;
+    /// Raised once, when the battle's first ending begins, whichever it is.
+    static inline PerRun<Event<>> BattleOver;
 
     /// The player's vehicle while that has hit points, else his firing position.
     Ref<SceneNode> PlayerTransform() const;
@@ -127,7 +129,7 @@ private:
     Ref<SceneNode> RandomTroopSpawnPositionWithGroup(const GroupPack& groups) const;
 
     /// False when an ending has been claimed before.
-    bool ClaimEnding() { return !std::exchange(isEndDecided, true); }
+    bool ClaimEnding();
     Routine EndAfterDelay(UI::CombatOverState::Status status);
     void Win();
     static void StopPlayer();

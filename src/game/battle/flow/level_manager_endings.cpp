@@ -29,6 +29,12 @@ void LoadMenu() { GameManager::Instance()->LoadScene(GameManager::MainSceneName(
 
 }  // namespace
 
+bool LevelManager::ClaimEnding() {
+    if (std::exchange(isEndDecided, true)) return false;
+    BattleOver->Raise();
+    return true;
+}
+
 void LevelManager::CombatEnded() {
     isCombatEnded = true;
     for (const char* tag : {"lastGame24", "lastGame48"}) NotificationManager::Instance()->SendNotification(tag);

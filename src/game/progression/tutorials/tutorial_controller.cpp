@@ -4,6 +4,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/phase.h"
 #include "game/battle/flow/hud/combat_panel.h"
+#include "game/battle/flow/level_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/core/save/save_manager.h"
 #include "game/progression/event_hub/event_manager.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr float HintTimeScale = 0.05f;
 constexpr float TriggerSeconds = 0.3f;
-/// A paused battle stays still until Resume, whatever a hint asks meanwhile.
-void SetBattleTimeScale(float scale) {
-    if (const auto hud = UI::CombatPanel::Instance()) return hud->SetTimeScale(scale);
-    Time::SetScale(scale);
-}
-
 /// How far the player must turn the gun for the hint on moving it to be needless.
 constexpr float LookedAroundCosine = 0.985f;
 /// How far the pointer must go, in inches, for a hint that asks the player to move the mouse.
@@ -93,6 +88,13 @@ void TutorialController::OnCreate() {
 void TutorialController::OnStart() {
     pc = Player::PlayerController::Instance();
     TutComs = {moveAround, haventShoot, haventZoomed, haventReloaded, clickPowerUp};
+    Managers::LevelManager::BattleOver->Subscribe(this, &TutorialController::EndWithTheBattle);
+}
+
+void TutorialController::EndWithTheBattle() {
+    DisableTutorials();
+    // Its battle is over, so what it asks is not done; the ending sets its own time scale after this.
+    if (isHintShown) EndHint(false);
 }
 
 void TutorialController::TakeAnswer() {
@@ -195,13 +197,13 @@ void TutorialController::UsedPowerup() {
 
 void TutorialController::PauseTime() {
     LockWeapon();
-    SetBattleTimeScale(HintTimeScale);
+    UI::CombatPanel::SetBattleTimeScale(HintTimeScale);
     CountingPaused = true;
 }
 
 void TutorialController::ContinueTime() {
     UnlockWeapon();
-    SetBattleTimeScale(1);
+    UI::CombatPanel::SetBattleTimeScale(1);
     CountingPaused = false;
 }
 

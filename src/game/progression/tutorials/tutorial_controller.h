@@ -75,6 +75,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// A lesson after its battle is over would stand over the ending: none comes, and the one on screen goes.
+    void EndWithTheBattle();
     /// Hints that the player made needless by doing their action first.
     void NoteWhatThePlayerDid();
     /// Whether the player pressed, in this frame, what the hint on screen names.

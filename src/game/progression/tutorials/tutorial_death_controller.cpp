@@ -3,6 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/render/effects/particle_system.h"
 #include "game/battle/flow/hud/circular_damage_indicator_manager.h"
+#include "game/battle/flow/hud/combat_panel.h"
 #include "game/battle/flow/hud/floating_text_manager.h"
 #include "game/battle/flow/hud/indicators/compass_manager.h"
 #include "game/battle/flow/level_manager.h"
@@ -56,8 +57,10 @@ void TutorialDeathController::PlayAnim() {
     SwitchOff<FloatingTextManager>();
     SwitchOff<CompassManager>();
     SwitchOff<Managers::CircularDamageIndicatorManager>();
-    Time::SetScale(EndingTimeScale);
+    // Ending the battle puts away a hint that is up, and the slow motion that came with it. A pause in the ending
+    // resumes it at its own speed.
     Managers::LevelManager::Instance()->OnAllGoalsCompletedTutorial();
+    UI::CombatPanel::SetBattleTimeScale(EndingTimeScale);
     if (director) director->Play();
     CallAfter(EndingSeconds, &TutorialDeathController::GoBackToMainMenu);
 }

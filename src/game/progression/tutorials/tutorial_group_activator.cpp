@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/ui/controls/button.h"
+#include "game/battle/flow/level_manager.h"
 #include "game/battle/flow/power_up_bar/power_up_button_manager.h"
 #include "game/battle/player/inventory.h"
 #include "game/core/audio/audio_manager.h"
@@ -20,6 +21,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Over the battle's ending it would point at nothing to press.
+    void EndWithTheBattle();
     std::string_view UsedKey() const {
         return tutorialType == TutorialType::PowerUpTutorial ? "HasPowerUpUsed" : "HasSecondaryWeaponUsed";
     }
@@ -66,6 +69,12 @@ DEFINE_TYPE(TutorialGroupActivator) {
 void TutorialGroupActivator::OnStart() {
     powerUpGroup->SetActive(false);
     CallAfter(static_cast<float>(openDelay), &TutorialGroupActivator::SetTutorialGroupOn);
+    Managers::LevelManager::BattleOver->Subscribe(this, &TutorialGroupActivator::EndWithTheBattle);
+}
+
+void TutorialGroupActivator::EndWithTheBattle() {
+    SetTutorialGroupOff();
+    CancelAllCalls();
 }
 
 void TutorialGroupActivator::SetTutorialGroupOn() {

@@ -1,6 +1,7 @@
 #include "game/progression/tutorials/tutorial_controller.h"
 
 #include "engine/ui/controls/button.h"
+#include "game/battle/flow/level_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_F(TutorialControllerTest, OnlyThePowerUpHintsOwnPressResumesTheWorld) {
     tutorial->UsedPowerup();
     EXPECT_EQ(Time::Scale(), 0.3f);
     Time::SetScale(1);
+}
+
+TEST_F(TutorialControllerTest, TheBattlesEndPutsTheHintUpAwayAndNoOtherComes) {
+    Wait(1.1);
+    ASSERT_TRUE(IsMaskUp());
+    Managers::LevelManager::BattleOver->Raise();
+    EXPECT_FALSE(IsMaskUp());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(tutorial->CountingPaused);
+    Wait(5);
+    EXPECT_FALSE(WasDue(1));
+    EXPECT_FALSE(IsMaskUp());
 }
 
 TEST_F(TutorialControllerTest, TheNextHintCanBeBroughtForwardButNotPastTheLast) {

@@ -1,4 +1,5 @@
 #include "engine/ui/controls/button.h"
+#include "game/battle/flow/level_manager.h"
 #include "game/battle/flow/rig_test.h"
 
 namespace {
@@ -31,6 +32,19 @@ TEST_F(TutorialGroupActivatorTest, ThePointerComesAfterItsDelayAndNeverAgainOnce
     EXPECT_EQ(Statistic("HasPowerUpUsed"), 1);
 
     StartPointedBattle();
+    Wait(1.5);
+    EXPECT_FALSE(IsPointing());
+}
+
+TEST_F(TutorialGroupActivatorTest, TheBattlesEndPutsThePointerAwayAndKeepsItAway) {
+    StartPointedBattle();
+    Wait(1.2);
+    ASSERT_TRUE(IsPointing());
+    Managers::LevelManager::Instance()->OnAllGoalsCompleted();
+    EXPECT_FALSE(IsPointing());
+
+    StartPointedBattle();
+    Managers::LevelManager::Instance()->OnPlayerDied();
     Wait(1.5);
     EXPECT_FALSE(IsPointing());
 }

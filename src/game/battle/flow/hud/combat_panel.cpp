@@ -136,6 +136,11 @@ void CombatPanel::SetTimeScale(float scale) {
     if (!IsPaused()) Time::SetScale(scale);
 }
 
+void CombatPanel::SetBattleTimeScale(float scale) {
+    if (const auto hud = Instance()) return hud->SetTimeScale(scale);
+    Time::SetScale(scale);
+}
+
 void CombatPanel::SetPaused(bool paused) {
     using enum AudioManager::MixerGroupVolumeNames;
     const auto fade = paused ? &AudioManager::FadeOutVolume : &AudioManager::FadeInVolume;

@@ -40,6 +40,8 @@ public:
     bool IsPaused() const;
     /// The speed that the lessons and the help ask of the battle; a pause holds it still and keeps it for Resume.
     void SetTimeScale(float scale);
+    /// The same through the battle's panel when there is one, else straight on the clock.
+    static void SetBattleTimeScale(float scale);
     void ShowHelpUi();
     void CloseHelpUi();
     void DisableEverythingExcept(const std::string& name);
