@@ -31,5 +31,24 @@ TEST(MemoryBudgetTest, AnAddressOrAnAccountHoldsAPartAndASmallRequestAlwaysFits)
     EXPECT_TRUE(budget.Hold("10.0.0.9", 7, 0, 2 * MiB));
 }
 
+TEST(MemoryBudgetTest, AWritesAnswerTakesItsBodysPlaceThoughThePoolIsFull) {
+    MemoryBudget budget(16, 4096);
+    {
+        // A save's body, then others that fill the 12 MiB of pool to its last byte.
+        BudgetShare save(budget, "10.0.1.1");
+        ASSERT_TRUE(save.Hold(MiB, 7));
+        for (const char* address : {"10.0.1.2", "10.0.1.3", "10.0.1.4", "10.0.1.5", "10.0.1.6"})
+            ASSERT_TRUE(budget.Hold(address, 0, 0, 16 * KiB + 2 * MiB)) << address;
+        ASSERT_TRUE(budget.Hold("10.0.1.7", 0, 0, 32 * KiB + MiB));
+        EXPECT_FALSE(budget.Hold("10.0.1.8", 0, 0, 16 * KiB + 1));
+        // The save has landed: its answer, a little larger than its body, is held all the same.
+        save.HoldInstead(MiB + 11, 7);
+        EXPECT_FALSE(budget.Hold("10.0.1.8", 0, 0, 16 * KiB + 1));
+    }
+    // And once it has gone, exactly what it held is room again.
+    EXPECT_FALSE(budget.Hold("10.0.1.8", 0, 0, MiB + 1));
+    EXPECT_TRUE(budget.Hold("10.0.1.8", 0, 0, MiB));
+}
+
 }  // namespace
 }  // namespace server
