@@ -133,10 +133,25 @@ protected:
         return answers;
     }
 
-    /// The answer to a greeting on `link`, which also shows that every frame sent before it has been handled.
-    static std::optional<Frame> GreetOn(LoopbackConnection& link, const std::string& token) {
+    /// The answer to a greeting on `link`, which also shows that every frame sent before it has been handled. It may
+    /// wait for its link's turn behind others' records, so the wait gives up only once the store has kept nothing new
+    /// for ten seconds.
+    std::optional<Frame> GreetOn(LoopbackConnection& link, const std::string& token) {
         link.Send(Greeting(token));
-        return Frame::Decode(link.Read(Frame::HeaderSize, 3s));
+        std::string answer;
+        int64_t newest = Newest();
+        for (auto lastNews = std::chrono::steady_clock::now();
+             answer.size() < Frame::HeaderSize && std::chrono::steady_clock::now() < lastNews + 10s;) {
+            const std::string read = link.Read(Frame::HeaderSize - answer.size(), 100ms);
+            answer += read;
+            // A closed link answers every read at once, and empty.
+            if (read.empty()) std::this_thread::sleep_for(10ms);
+            if (const int64_t now = Newest(); now != newest) {
+                newest = now;
+                lastNews = std::chrono::steady_clock::now();
+            }
+        }
+        return Frame::Decode(answer);
     }
 
     std::vector<std::string> Kept() {
@@ -349,6 +364,7 @@ TEST_F(RealtimeTest, AGreetedLinkOutlastsEveryDeadlineTheListenerIsGiven) {
     // Those that never greeted are let go at the greeting time, whatever they sent.
     EXPECT_TRUE(silent.ClosedWithin(3s));
     EXPECT_TRUE(anonymous.ClosedWithin(3s));
+    KeptBy(R"(nobody {"Name":"never greeted"})");
     // The others, quiet for five times as long, are still heard.
     std::this_thread::sleep_for(5 * 200ms);
     player.Send(LogEvent(1001, identity->key, R"({"Name":"after the pause"})"));
