@@ -270,16 +270,17 @@ private:
         link->reading = true;
         link->socket.async_read_some(asio::buffer(link->received), [this, link](asio::error_code error, size_t size) {
             link->reading = false;
-            if (link->gone) return;
+            if (!error)
+                Take(*link, link->splitter.Feed({link->received.data(), size}));
+            else if (error == asio::error::eof)
+                // A peer that has finished sending leaves whole whatever frame still waits for more.
+                Take(*link, link->splitter.Flush());
+            // What came before the link gave way to another is still kept.
+            if (link->gone) return Serve(link);
             Unseat(*link);
             link->heard = Clock::now();
             Seat(*link);
-            if (error) {
-                // A peer that has finished sending leaves whole whatever frame still waits for more.
-                if (error == asio::error::eof) Take(*link, link->splitter.Flush());
-                return Leave(*link);
-            }
-            Take(*link, link->splitter.Feed({link->received.data(), size}));
+            if (error) return Leave(*link);
             AwaitTheRest(link);
             Serve(link);
         });
@@ -336,10 +337,11 @@ private:
                 });
             });
         }
-        if (link->keeping) return;
+        // A read under way may still bring frames of a link that has gone, which its session's key must still name.
+        if (link->keeping || link->reading) return;
         if (link->gone)
             sessions.erase(link->sessionKey);
-        else if (!link->reading)
+        else
             Read(link);
     }
 
