@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "apps/common/folders.h"
 #include "apps/playtest/playtest.h"
@@ -55,7 +56,8 @@ void MakeSelfSignedCertificate(const fs::path& certificateFile, const fs::path& 
 /// A backend such as ashfall-server runs, which several games on their own folders reach by its address.
 class SharedBackendTest : public testing::Test {
 protected:
-    explicit SharedBackendTest(server::SignUpAllowance signUps = {}) : backend(Options(signUps)) {
+    explicit SharedBackendTest(server::SignUpAllowance signUps = {}, server::RealtimeLimits realtime = {})
+        : backend(Options(signUps, realtime)) {
         // The games' realtime links go to this backend, never to whatever else listens on the configured port.
         setenv("ASHFALL_REALTIME_TCP_PORT", std::to_string(backend.TcpPort()).c_str(), 1);
         setenv("ASHFALL_REALTIME_UDP_PORT", std::to_string(backend.UdpPort()).c_str(), 1);
@@ -65,14 +67,15 @@ protected:
         unsetenv("ASHFALL_REALTIME_UDP_PORT");
     }
 
-    server::BackendOptions Options(server::SignUpAllowance signUps) const {
+    server::BackendOptions Options(server::SignUpAllowance signUps, server::RealtimeLimits realtime = {}) const {
         const Value configuration = ReadYamlFile(ShippedContentFolder() / "config.yaml");
         return {.dataFolder = serverFolder.Path() / "server",
                 .seed = server::ReadSeed(ShippedContentFolder() / "server.yaml"),
                 .gameId = ReadSetting(configuration, "gameId"),
                 .applicationKey = ReadSetting(configuration, "realtimeApplicationKey"),
                 .now = [] { return WallClock::World().ToUnixSeconds(); },
-                .signUps = signUps};
+                .signUps = signUps,
+                .realtimeLimits = realtime};
     }
 
     /// Runs the script as a player on a folder of their own; empty when it passes, else what went wrong.
@@ -190,6 +193,49 @@ TEST_F(BusySharedBackendTest, ANewPlayerIsToldToTryLaterWhileOneWithAnAccountPla
                    "expect no text \"No connection\"\n"),
               "");
     EXPECT_EQ(Play(first, "wait scene MainSceneNew\n"), "");
+}
+
+/// One whose realtime links have a greeting time far shorter than a player's stay in the menus.
+class ShortRealtimeDeadlineTest : public SharedBackendTest {
+protected:
+    ShortRealtimeDeadlineTest() : SharedBackendTest({}, {.greeting = std::chrono::milliseconds(300)}) {}
+
+    /// The realtime events kept, as their names with "player" or "nobody" before them, in their order.
+    std::vector<std::string> KeptEvents() {
+        server::Database database(serverFolder.Path() / "server" / "backend.sqlite");
+        std::vector<std::string> events;
+        for (const server::Row& row :
+             database.Run("SELECT iif(user IS NULL, 'nobody ', 'player ') || json_extract(body, '$.Name') "
+                          "FROM reports WHERE kind = 'tcp 9' ORDER BY id"))
+            events.push_back(row.Text(0));
+        return events;
+    }
+};
+
+TEST_F(ShortRealtimeDeadlineTest, AGameLeftInTheMenuLongerThanEveryDeadlineHasItsBattleKept) {
+    const TemporaryFolder folder;
+    std::ostringstream output;
+    Playtest play({.contentFolders = {ShippedContentFolder()},
+                   .dataFolder = folder.Path(),
+                   .serverAddress = backend.Url(),
+                   .seed = 1},
+                  30, output);
+    try {
+        // Launched again, the game greets with the token that it has by then and is known on its link.
+        play.RunScript("veteran\nrestart\nwait scene MainSceneNew\n");
+        const size_t beforeThePause = KeptEvents().size();
+        // In real time, which the listener's deadlines count; the game's own clock stands still meanwhile, and its
+        // link sends nothing.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        play.RunScript("level 1\nfight good\nwait text \"Accuracy Bonus\"\n");
+        const std::vector<std::string> events = KeptEvents();
+        const std::vector<std::string> battle(events.begin() + static_cast<ptrdiff_t>(beforeThePause), events.end());
+        EXPECT_THAT(battle, testing::IsSupersetOf({"player mission_enter", "player mission_exit_finished_success",
+                                                   "player enemy_kill_15", "player primary_ammo_spent"}));
+        EXPECT_THAT(battle, testing::Each(testing::StartsWith("player "))) << "an event went unrecognised";
+    } catch (const PlayFailure& failure) {
+        FAIL() << output.str() << failure.what();
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "apps/common/folders.h"
@@ -81,6 +83,27 @@ TEST(FrameSplitter, DropsAFramePastTheLimitWhereverTheStreamIsCut) {
     ExpectFoundWhereverCut(payloads, {payloads[0], payloads[2], payloads[3]}, 37);
 }
 
+TEST(FrameSplitter, OnlyAFrameThatShowsNoEndOfItsOwnAsksForPatience) {
+    const struct {
+        std::string stream;
+        bool needsPatience;
+    } cases[] = {
+        {Greeting("0123abcd"), true},
+        {Greeting(""), true},
+        {Anonymous("plain text"), true},
+        {Anonymous(R"({"Name":"closed early"}, and more)"), true},
+        {Anonymous(R"({"Name":"still open","Parameter":[{"Name":"}\"")"), false},
+        {Anonymous(""), false},
+        {Anonymous("").substr(0, 20), false},
+    };
+    for (const auto& [stream, needsPatience] : cases) {
+        FrameSplitter splitter;
+        const std::string text = stream.substr(std::min(Frame::HeaderSize, stream.size()));
+        EXPECT_TRUE(splitter.Feed(stream).empty()) << text;
+        EXPECT_EQ(splitter.NeedsPatience(), needsPatience) << text;
+    }
+}
+
 class RealtimeTest : public testing::Test {
 protected:
     RealtimeTest() {
@@ -110,10 +133,25 @@ protected:
         return answers;
     }
 
-    /// The answer to a greeting on `link`, which also shows that every frame sent before it has been handled.
-    static std::optional<Frame> GreetOn(LoopbackConnection& link, const std::string& token) {
+    /// The answer to a greeting on `link`, which also shows that every frame sent before it has been handled. It may
+    /// wait for its link's turn behind others' records, so the wait gives up only once the store has kept nothing new
+    /// for ten seconds.
+    std::optional<Frame> GreetOn(LoopbackConnection& link, const std::string& token) {
         link.Send(Greeting(token));
-        return Frame::Decode(link.Read(Frame::HeaderSize, 3s));
+        std::string answer;
+        int64_t newest = Newest();
+        for (auto lastNews = std::chrono::steady_clock::now();
+             answer.size() < Frame::HeaderSize && std::chrono::steady_clock::now() < lastNews + 10s;) {
+            const std::string read = link.Read(Frame::HeaderSize - answer.size(), 100ms);
+            answer += read;
+            // A closed link answers every read at once, and empty.
+            if (read.empty()) std::this_thread::sleep_for(10ms);
+            if (const int64_t now = Newest(); now != newest) {
+                newest = now;
+                lastNews = std::chrono::steady_clock::now();
+            }
+        }
+        return Frame::Decode(answer);
     }
 
     std::vector<std::string> Kept() {
@@ -144,21 +182,35 @@ protected:
         });
     }
 
-    /// The records kept once the one that ends with `last` is among them, or when ten seconds have passed.
+    /// The records kept once `last` is among them, or once the store has taken nothing new for ten seconds: the wait
+    /// follows the listener's work, however slow the machine makes it.
     std::vector<std::string> KeptBy(const std::string& last) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
         std::vector<std::string> records = Kept();
-        while (std::find(records.begin(), records.end(), last) == records.end() &&
-               std::chrono::steady_clock::now() < deadline) {
+        int64_t newest = Newest();
+        for (auto lastNews = std::chrono::steady_clock::now();
+             std::find(records.begin(), records.end(), last) == records.end() &&
+             std::chrono::steady_clock::now() < lastNews + 10s;) {
             std::this_thread::sleep_for(10ms);
             records = Kept();
+            if (const int64_t now = Newest(); now != newest) {
+                newest = now;
+                lastNews = std::chrono::steady_clock::now();
+            }
         }
         return records;
     }
 
+    /// The id of the newest record kept, which grows while the listener hands records to the store.
+    int64_t Newest() {
+        int64_t newest = 0;
+        store.Transact([&] { newest = store.database.First("SELECT ifnull(max(id), 0) FROM reports")->Integer(0); });
+        return newest;
+    }
+
     TemporaryFolder folder;
     Store store{folder.Path(), {}, [] { return 0; }};
-    RealtimeListener listener{store, applicationKey, "127.0.0.1", 0, 0};
+    // The links of these cases that send without greeting are held to no greeting time, however slow the machine.
+    RealtimeListener listener{store, applicationKey, "127.0.0.1", 0, 0, {.greeting = 1h}};
     platform::TcpSocket socket;
 };
 
@@ -267,26 +319,181 @@ TEST_F(RealtimeTest, ADatagramIsKeptWholeOrNotAtAll) {
     EXPECT_EQ(Described(KeptBy(expected.back())), Described(expected));
 }
 
-TEST_F(RealtimeTest, AnAddressHoldsOnlyItsShareOfLinksAndAnIdleLinkIsClosed) {
-    const RealtimeLimits limits{.total = 6, .perAddress = 4, .idle = 400ms};
-    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
-    std::vector<LoopbackConnection> idle, refused;
-    for (int i = 0; i < 6; ++i) (i < 4 ? idle : refused).emplace_back("127.0.103.1", limited.TcpPort());
-    LoopbackConnection busy("127.0.103.2", limited.TcpPort());
-    idle.emplace_back("127.0.103.2", limited.TcpPort());
-    refused.emplace_back("127.0.103.3", limited.TcpPort());
-    // Those past a limit are let go at once, long before the idle deadline.
-    for (LoopbackConnection& link : refused) EXPECT_TRUE(link.ClosedWithin(200ms));
-
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; std::chrono::steady_clock::now() < start + 2 * limits.idle; ++i) {
-        busy.Send(Anonymous(fmt::format(R"({{"Name":"busy {}"}})", i)));
-        std::this_thread::sleep_for(limits.idle / 4);
+TEST_F(RealtimeTest, ARecordWhoseRestComesLateIsKeptWholeOnce) {
+    struct Late {
+        std::chrono::milliseconds after;
+        LoopbackConnection link;
+        std::string key, rest;
+    };
+    std::vector<Late> links;
+    std::vector<std::string> expected;
+    for (const auto after : {300ms, 2000ms, 30000ms}) {
+        links.push_back({after, LoopbackConnection(fmt::format("127.0.110.{}", links.size() + 1), listener.TcpPort())});
+        const auto identity = GreetOn(links.back().link, "good");
+        ASSERT_TRUE(identity && identity->head == FrameHead::SecureKeyCreated);
+        links.back().key = identity->key;
     }
-    for (LoopbackConnection& link : idle) EXPECT_TRUE(link.ClosedWithin(3s));
-    EXPECT_TRUE(GreetOn(busy, "good")) << "a link that kept sending was closed";
-    LoopbackConnection again("127.0.103.1", limited.TcpPort());
-    EXPECT_TRUE(GreetOn(again, "good")) << "the seats of the closed links were not given back";
+    const auto start = std::chrono::steady_clock::now();
+    for (Late& late : links) {
+        const std::string name = fmt::format("late by {} ms", late.after.count());
+        const std::string record = EventOfSize(name, 3000), next = fmt::format(R"({{"Name":"after {}"}})", name);
+        const std::string frame = LogEvent(1001, late.key, record);
+        late.link.Send(frame.substr(0, frame.size() / 2));
+        late.rest = frame.substr(frame.size() / 2) + LogEvent(1001, late.key, next);
+        expected.insert(expected.end(), {"1001 " + record, "1001 " + next});
+    }
+    // As a segment that is lost and sent again comes, however late: the rest of each record follows its first half.
+    for (Late& late : links) {
+        std::this_thread::sleep_until(start + late.after);
+        late.link.Send(late.rest);
+    }
+    for (Late& late : links) ASSERT_TRUE(GreetOn(late.link, "good")) << "the link was closed";
+    EXPECT_TRUE(Kept() == expected) << testing::PrintToString(Described(Kept()));
+}
+
+TEST_F(RealtimeTest, AGreetedLinkOutlastsEveryDeadlineTheListenerIsGiven) {
+    RealtimeListener limited{
+        store, applicationKey, "127.0.0.1", 0, 0, {.total = 8, .perAddress = 4, .greeting = 200ms}};
+    LoopbackConnection player("127.0.111.1", limited.TcpPort()), refused("127.0.111.2", limited.TcpPort()),
+        silent("127.0.111.3", limited.TcpPort()), anonymous("127.0.111.4", limited.TcpPort());
+    const auto identity = GreetOn(player, "good");
+    ASSERT_TRUE(identity && identity->head == FrameHead::SecureKeyCreated);
+    ASSERT_TRUE(GreetOn(refused, unknownToken));
+    anonymous.Send(Anonymous(R"({"Name":"never greeted"})"));
+
+    // Those that never greeted are let go at the greeting time, whatever they sent.
+    EXPECT_TRUE(silent.ClosedWithin(3s));
+    EXPECT_TRUE(anonymous.ClosedWithin(3s));
+    KeptBy(R"(nobody {"Name":"never greeted"})");
+    // The others, quiet for five times as long, are still heard.
+    std::this_thread::sleep_for(5 * 200ms);
+    player.Send(LogEvent(1001, identity->key, R"({"Name":"after the pause"})"));
+    refused.Send(Anonymous(R"({"Name":"refused, after the pause"})"));
+    ASSERT_TRUE(GreetOn(player, "good")) << "a greeted link was closed";
+    ASSERT_TRUE(GreetOn(refused, unknownToken)) << "a greeted link was closed";
+    EXPECT_EQ(Kept(),
+              (std::vector<std::string>{R"(nobody {"Name":"never greeted"})", R"(1001 {"Name":"after the pause"})",
+                                        R"(nobody {"Name":"refused, after the pause"})"}));
+}
+
+TEST_F(RealtimeTest, SilentLinksOnEveryPlaceGiveWayToPlayers) {
+    RealtimeListener shared{store, applicationKey, "127.0.0.1", 0, 0, SharedRealtimeLimits};
+    std::vector<LoopbackConnection> silent;
+    for (int address = 1; address <= 33; ++address)
+        for (int link = 0; link < SharedRealtimeLimits.perAddress; ++link)
+            silent.emplace_back(fmt::format("127.0.112.{}", address), shared.TcpPort());
+
+    int answered = 0;
+    std::vector<std::string> expected;
+    std::vector<LoopbackConnection> players;
+    for (int player = 1; player <= 10; ++player) {
+        LoopbackConnection& link = players.emplace_back(fmt::format("127.0.113.{}", player), shared.TcpPort());
+        const auto identity = GreetOn(link, "good");
+        if (!identity || identity->head != FrameHead::SecureKeyCreated) continue;
+        ++answered;
+        expected.push_back(fmt::format(R"(1001 {{"Name":"player {}"}})", player));
+        link.Send(LogEvent(1001, identity->key, expected.back().substr(5)));
+        EXPECT_TRUE(GreetOn(link, "good"));
+    }
+    EXPECT_EQ(answered, 10);
+    EXPECT_EQ(Kept(), expected);
+    // Those that gave way were the ones quiet longest: 32 for the last address's links, 10 for the players'.
+    for (size_t link = 0; link < 42; ++link) EXPECT_TRUE(silent.at(link).ClosedWithin(3s)) << link;
+}
+
+TEST_F(RealtimeTest, RoomIsMadeFromLinksThatNeverGreetedThenFromTheOneQuietLongest) {
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, {.total = 4, .perAddress = 3}};
+    const auto greeted = [&](const std::string& from) {
+        LoopbackConnection link(from, limited.TcpPort());
+        EXPECT_TRUE(GreetOn(link, "good"));
+        return link;
+    };
+    LoopbackConnection first = greeted("127.0.114.1"), second = greeted("127.0.114.1"), third = greeted("127.0.114.2");
+    LoopbackConnection silent("127.0.114.3", limited.TcpPort());
+    // The first is heard again, after the silent link came.
+    EXPECT_TRUE(GreetOn(first, "good"));
+
+    // All four places are taken: the newcomer takes the silent link's, though it came last.
+    LoopbackConnection fourth = greeted("127.0.114.4");
+    EXPECT_TRUE(silent.ClosedWithin(3s));
+    // Then that of the one quiet longest.
+    LoopbackConnection fifth = greeted("127.0.114.4");
+    EXPECT_TRUE(second.ClosedWithin(3s));
+    LoopbackConnection sixth("127.0.114.4", limited.TcpPort());
+    EXPECT_TRUE(third.ClosedWithin(3s));
+    // Past its address's share, a newcomer takes the place of its own address's: the one that has not greeted.
+    LoopbackConnection seventh = greeted("127.0.114.4");
+    EXPECT_TRUE(sixth.ClosedWithin(3s));
+    for (LoopbackConnection* link : {&first, &fourth, &fifth, &seventh})
+        EXPECT_TRUE(GreetOn(*link, "good")) << "a link that should have stayed was closed";
+}
+
+TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
+    // Held to no greeting time, so that the flood goes on for as long as the players take.
+    std::optional<RealtimeListener> flooded;
+    flooded.emplace(store, applicationKey, "127.0.0.1", 0, 0, RealtimeLimits{.perAddress = 32, .greeting = 1h});
+    std::string burst;
+    for (int i = 0; burst.size() < (64 << 10); ++i) burst += Anonymous(fmt::format(R"({{"Name":"flood {}"}})", i));
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> floods;
+    for (int link = 0; link < 32; ++link)
+        floods.emplace_back([&, from = fmt::format("127.0.115.{}", 1 + link % 4), port = flooded->TcpPort()] {
+            try {
+                LoopbackConnection flood(from, port);
+                while (flooding && flood.Send(burst)) {
+                }
+            } catch (const std::runtime_error&) {
+                // Too late to connect: the listener has gone.
+            }
+        });
+    // Until the flood is in full swing.
+    for (const auto start = std::chrono::steady_clock::now();
+         Newest() < 10'000 && std::chrono::steady_clock::now() < start + 1min;)
+        std::this_thread::sleep_for(10ms);
+
+    std::vector<std::chrono::milliseconds> waits;
+    std::vector<std::string> expected;
+    // Apart, so that the floods are stopped however the players fare.
+    const auto play = [&] {
+        for (int player = 1; player <= 10; ++player) {
+            LoopbackConnection link(fmt::format("127.0.116.{}", player), flooded->TcpPort());
+            const auto sent = std::chrono::steady_clock::now();
+            const auto identity = GreetOn(link, "good");
+            waits.push_back(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent));
+            ASSERT_TRUE(identity && identity->head == FrameHead::SecureKeyCreated) << "player " << player;
+            for (int record = 0; record < 3; ++record) {
+                expected.push_back(fmt::format(R"(1001 {{"Name":"player {} record {}"}})", player, record));
+                link.Send(LogEvent(1001, identity->key, expected.back().substr(5)));
+            }
+            ASSERT_TRUE(GreetOn(link, "good")) << "player " << player;
+        }
+    };
+    play();
+    flooding = false;
+    flooded.reset();  // which lets the floods' last writes fail
+    for (std::thread& flood : floods) flood.join();
+
+    EXPECT_LT(*std::max_element(waits.begin(), waits.end()), 100ms) << testing::PrintToString(waits);
+    std::vector<std::string> players;
+    for (const std::string& record : Kept())
+        if (record.starts_with("1001 ")) players.push_back(record);
+    EXPECT_EQ(players, expected);
+}
+
+TEST_F(RealtimeTest, ARecordThatTheStoreRefusesUndoesNoneBeforeIt) {
+    store.Transact([this] {
+        store.database.Run(
+            "CREATE TRIGGER refuse BEFORE INSERT ON reports WHEN new.body = '{\"Name\":\"refused\"}' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    });
+    LoopbackConnection link("127.0.117.1", listener.TcpPort());
+    std::string frames;
+    for (const char* name : {"first", "second", "refused", "after"})
+        frames += Anonymous(fmt::format(R"({{"Name":"{}"}})", name));
+    link.Send(frames);
+    EXPECT_TRUE(link.ClosedWithin(3s));
+    EXPECT_EQ(Kept(), (std::vector<std::string>{R"(nobody {"Name":"first"})", R"(nobody {"Name":"second"})"}));
 }
 
 TEST_F(RealtimeTest, AnAnonymousFloodPushesOutOnlyItsOwnAddresssRecords) {

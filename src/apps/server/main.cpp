@@ -27,8 +27,8 @@ struct Arguments {
     server::ConnectionLimits connections = server::SharedConnections;
     server::SignUpAllowance signUps = server::SharedSignUps;
     server::RealtimeLimits realtime = server::SharedRealtimeLimits;
-    int realtimeIdleSeconds =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(server::SharedRealtimeLimits.idle).count());
+    int realtimeGreetingSeconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(server::SharedRealtimeLimits.greeting).count());
     int drainSeconds = 10;
 };
 
@@ -71,10 +71,13 @@ void Describe(CLI::App& program, Arguments& arguments) {
                     "One address earns one more account this often")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    limit("--realtime-links", arguments.realtime.total, "Realtime links held at once; past them one is closed at once");
-    limit("--realtime-per-address", arguments.realtime.perAddress, "Realtime links held at once from one address");
-    limit("--realtime-idle-seconds", arguments.realtimeIdleSeconds,
-          "A realtime link that brings nothing this long is closed");
+    limit("--realtime-links", arguments.realtime.total,
+          "Realtime links held at once; past them a newcomer takes the place of one that never greeted, or else of the "
+          "one quiet longest");
+    limit("--realtime-per-address", arguments.realtime.perAddress,
+          "Realtime links held at once from one address; past them likewise among the address's own");
+    limit("--realtime-greeting-seconds", arguments.realtimeGreetingSeconds,
+          "A realtime link that has not greeted this long after connecting is closed");
     limit("--drain-seconds", arguments.drainSeconds, "On SIGTERM or SIGINT, requests in flight get this long");
 }
 
@@ -101,7 +104,7 @@ server::BackendOptions ReadOptions(const Arguments& arguments) {
             .tcpPort = Value(setting("realtimeTcpPort")).AsInt(),
             .udpPort = Value(setting("realtimeUdpPort")).AsInt(),
             .realtimeLimits = {arguments.realtime.total, arguments.realtime.perAddress,
-                               std::chrono::seconds(arguments.realtimeIdleSeconds)}};
+                               std::chrono::seconds(arguments.realtimeGreetingSeconds)}};
 }
 
 /// Connections are descriptors: the backend holds as many as the system lets it.

@@ -15,9 +15,13 @@ void AppendLittleEndian(std::string& bytes, uint32_t number, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes += static_cast<char>(number >> (8 * i));
 }
 
-/// A JSON object that closes at the text's last character.
-bool IsClosedJson(std::string_view text) {
-    if (!text.starts_with('{')) return false;
+/// How far a text is from being one JSON object.
+enum class JsonEnd { Closed, Open, Never };
+
+/// Whether the text is a JSON object that closes at its last character, one that more bytes could still close, or
+/// neither (it is no object, or it closed before its end).
+JsonEnd EndOfJson(std::string_view text) {
+    if (!text.starts_with('{')) return JsonEnd::Never;
     int depth = 0;
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -26,14 +30,18 @@ bool IsClosedJson(std::string_view text) {
         else if (text[i] == '"')
             quoted = !quoted;
         else if (!quoted && (depth += (text[i] == '{') - (text[i] == '}')) == 0)
-            return i + 1 == text.size();
+            return i + 1 == text.size() ? JsonEnd::Closed : JsonEnd::Never;
     }
-    return false;
+    return JsonEnd::Open;
 }
 
 /// Text that more bytes could still make an access token.
 bool CouldGrowIntoAToken(std::string_view text) {
     return text.size() < 2 * AccessTokenBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsGreeting(std::string_view stream) {
+    return FrameHead(ReadLittleEndian(stream.substr(0, 2))) == FrameHead::Connection;
 }
 
 /// The size of the first frame, or 0 while more bytes could still belong to it.
@@ -47,8 +55,7 @@ size_t FirstFrameSize(std::string_view stream) {
     const bool endsInHalfAHead = stream.size() > Frame::HeaderSize &&
                                  static_cast<uint8_t>(stream.back()) <= static_cast<uint8_t>(FrameHead::LogEvent);
     const std::string_view text = stream.substr(Frame::HeaderSize, stream.size() - Frame::HeaderSize - endsInHalfAHead);
-    const bool isGreeting = FrameHead(ReadLittleEndian(stream.substr(0, 2))) == FrameHead::Connection;
-    const bool isWhole = isGreeting ? !CouldGrowIntoAToken(text) : IsClosedJson(text);
+    const bool isWhole = IsGreeting(stream) ? !CouldGrowIntoAToken(text) : EndOfJson(text) == JsonEnd::Closed;
     return isWhole ? Frame::HeaderSize + text.size() : 0;
 }
 
@@ -96,13 +103,18 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
     }
 }
 
-bool FrameSplitter::IsWaiting() const { return dropping || pending.size() >= Frame::HeaderSize; }
+bool FrameSplitter::NeedsPatience() const {
+    if (dropping || pending.size() < Frame::HeaderSize) return false;
+    // What is left of a frame here is not whole; text that has begun and can never close as JSON shows no end.
+    const std::string_view text = std::string_view(pending).substr(Frame::HeaderSize);
+    return IsGreeting(pending) || (!text.empty() && EndOfJson(text) == JsonEnd::Never);
+}
 
 std::vector<Frame> FrameSplitter::Flush() {
     std::vector<Frame> frames;
     if (!dropping && pending.size() >= Frame::HeaderSize && pending.size() <= Frame::MaxSize)
         frames.push_back(Frame::Decode(pending).value());
-    if (IsWaiting()) pending.clear();
+    if (dropping || pending.size() >= Frame::HeaderSize) pending.clear();
     dropping = false;
     return frames;
 }

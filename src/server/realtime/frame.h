@@ -38,14 +38,16 @@ struct Frame {
 };
 
 /// Cuts a TCP stream into frames, which carry neither length nor terminator: a frame ends where the next one's head
-/// shows, or where its text is plainly whole. One that could still grow waits for the next read, or for `Flush`.
+/// shows, or where its text is plainly whole (a JSON object that closes, a greeting's token at its full length). One
+/// that could still grow waits for the next read, or for `Flush`.
 class FrameSplitter {
 public:
     /// Returns the frames that the bytes of one read complete.
     std::vector<Frame> Feed(std::string_view bytes);
-    /// The stream ends in a frame that more bytes could still finish.
-    bool IsWaiting() const;
-    /// The peer has paused: returns what waits as it stands.
+    /// The stream ends in a frame that shows no end of its own, a greeting or text that is no JSON object, so that
+    /// only a pause of its sender can tell that it is whole. A JSON object still open waits for its rest however late.
+    bool NeedsPatience() const;
+    /// The peer has paused or finished: returns what waits as it stands.
     std::vector<Frame> Flush();
 
 private:

@@ -1,12 +1,23 @@
 #include "server/realtime/realtime_listener.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
@@ -20,33 +31,145 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 using asio::ip::udp;
+using Clock = std::chrono::steady_clock;
 
 constexpr int32_t AnonymousUserId = 1;
 constexpr size_t ReadSize = 4096;
-// How long the rest of a frame may take to follow the part that came first.
+// How long the rest of a frame that shows no end of its own (a greeting, text that is no JSON) may take to follow the
+// part that came first. A JSON object waits for its rest as long as its link lives.
 constexpr auto FramePatience = 250ms;
 // How long the listener waits after a failed accept, such as one with every descriptor taken, before the next.
 constexpr auto AcceptPause = 100ms;
+// A quiet link is probed after a minute, then every 10 s; a peer that has gone without closing is let go after six
+// probes go unanswered.
+constexpr int KeepaliveIdleSeconds = 60, KeepaliveIntervalSeconds = 10, KeepaliveProbes = 6;
+
+/// An event to keep, with the sender that its frame was found to name.
+struct Record {
+    ReportSender sender;
+    std::string kind, body;
+};
+
+/// False when the store failed.
+bool Guarded(Store& store, const std::function<void()>& work) {
+    try {
+        store.Transact(work);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("Realtime listener failed: {}", failure.what());
+        return false;
+    }
+}
+
+/// Keeps events on a thread of its own, one batch at a time in the order given, so that the reads and the greetings
+/// never wait for the store's writer. Each link has at most one batch here, and reads nothing more until it is kept,
+/// so a link that floods waits behind all the others.
+class Keeper {
+public:
+    /// Called on the keeper's thread, with whether every record was kept.
+    using Done = std::function<void(bool kept)>;
+
+    explicit Keeper(Store& store) : store(store), thread([this] { Run(); }) {}
+
+    ~Keeper() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    void Add(std::vector<Record> records, Done done) {
+        {
+            const std::scoped_lock lock(mutex);
+            batches.push_back({std::move(records), std::move(done)});
+        }
+        wake.notify_one();
+    }
+
+private:
+    struct Batch {
+        std::vector<Record> records;
+        Done done;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !batches.empty(); });
+            if (stopping) return;
+            Batch batch = std::move(batches.front());
+            batches.pop_front();
+            lock.unlock();
+            batch.done(KeepAll(batch.records));
+            lock.lock();
+        }
+    }
+
+    /// One transaction for the batch; when it fails, each record in one of its own, so that one that fails undoes
+    /// none before it.
+    bool KeepAll(const std::vector<Record>& records) {
+        const auto keep = [this](const Record& record) { store.KeepReport(record.sender, record.kind, record.body); };
+        if (Guarded(store, [&] { std::for_each(records.begin(), records.end(), keep); })) return true;
+        return std::all_of(records.begin(), records.end(),
+                           [&](const Record& record) { return Guarded(store, [&] { keep(record); }); });
+    }
+
+    Store& store;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Batch> batches;
+    bool stopping = false;
+    std::thread thread;
+};
+
+/// Where a link stands when room must be made for another: those that never greeted go first, then those whose
+/// greeting gave them no identity, then the players'.
+enum class Standing { NotGreeted, Anonymous, Identified };
 
 /// One client's TCP connection.
-struct Link {
+struct Link : std::enable_shared_from_this<Link> {
     Link(tcp::socket socket, std::string address)
-        : socket(std::move(socket)), deadline(this->socket.get_executor()), address(std::move(address)) {}
+        : socket(std::move(socket)),
+          patience(this->socket.get_executor()),
+          greetingTime(this->socket.get_executor()),
+          address(std::move(address)) {}
 
     tcp::socket socket;
-    asio::steady_timer deadline;
+    asio::steady_timer patience, greetingTime;
     /// What the link is counted under, and an anonymous frame's sender with it.
     const std::string address;
     std::array<char, ReadSize> received{};
     FrameSplitter splitter;
+    /// The frames read and not yet handled, in their order; nothing more is read until they are.
+    std::deque<Frame> unhandled;
     std::string sessionKey;
-    bool gone = false;
+    Standing standing = Standing::NotGreeted;
+    /// A greeting has been read, answered or not.
+    bool greetingRead = false;
+    Clock::time_point heard = Clock::now();
+    bool reading = false, keeping = false, gone = false;
 };
+
+/// Orders links by how readily they give way: by standing, then the one quiet longest first.
+using Place = std::tuple<Standing, Clock::time_point, Link*>;
+
+Place PlaceOf(Link& link) { return {link.standing, link.heard, &link}; }
 
 /// An accept that fails until other connections have gone.
 bool IsOutOfResources(const asio::error_code& error) {
     return error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system ||
            error == asio::error::no_buffer_space || error == asio::error::no_memory;
+}
+
+void KeepProbing(tcp::socket& socket) {
+    asio::error_code ignored;
+    socket.set_option(asio::socket_base::keep_alive(true), ignored);
+    for (const auto& [option, value] :
+         {std::pair{TCP_KEEPIDLE, KeepaliveIdleSeconds}, std::pair{TCP_KEEPINTVL, KeepaliveIntervalSeconds},
+          std::pair{TCP_KEEPCNT, KeepaliveProbes}})
+        setsockopt(socket.native_handle(), IPPROTO_TCP, option, &value, sizeof value);
 }
 
 tcp::endpoint Resolve(asio::io_context& context, const std::string& host, int port) {
@@ -66,7 +189,8 @@ public:
           acceptPause(context),
           datagrams(context, udp::endpoint(acceptor.local_endpoint().address(), static_cast<uint16_t>(udpPort))),
           tcpPort(acceptor.local_endpoint().port()),
-          udpPort(datagrams.local_endpoint().port()) {
+          udpPort(datagrams.local_endpoint().port()),
+          keeper(std::make_unique<Keeper>(store)) {
         Accept();
         ReceiveDatagram();
         thread = std::thread([this] { context.run(); });
@@ -75,6 +199,8 @@ public:
     ~Sockets() {
         context.stop();
         thread.join();
+        // Its batches hold links, whose sockets must go before the context.
+        keeper.reset();
     }
 
     int TcpPort() const { return tcpPort; }
@@ -92,123 +218,187 @@ private:
         });
     }
 
-    /// Past the limits, the connection closes as `socket` goes.
+    /// Past a limit, the newcomer takes the place of the link that gives way most readily: its own address's when
+    /// that address holds its share, anyone's when all the links are taken.
     void Admit(tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = CountedAddress(peer.address());
-        const auto fromThere = perAddress.find(address);
-        if (open >= limits.total || (fromThere != perAddress.end() && fromThere->second >= limits.perAddress)) return;
-        ++open;
-        ++perAddress[address];
+        const auto fromThere = byAddress.find(address);
+        if (fromThere != byAddress.end() && static_cast<int>(fromThere->second.size()) >= limits.perAddress)
+            Leave(*std::get<Link*>(*fromThere->second.begin()));
+        else if (static_cast<int>(everyone.size()) >= limits.total)
+            Leave(*std::get<Link*>(*everyone.begin()));
         // A client that never reads its answers must not hold up the others.
         socket.non_blocking(true, error);
+        KeepProbing(socket);
         const auto link = std::make_shared<Link>(std::move(socket), std::move(address));
+        Seat(*link);
+        link->greetingTime.expires_after(limits.greeting);
+        link->greetingTime.async_wait([this, link](asio::error_code error) {
+            if (!error && !link->greetingRead) Leave(*link);
+        });
         Read(link);
-        Await(link);
     }
 
+    void Seat(Link& link) {
+        everyone.insert(PlaceOf(link));
+        byAddress[link.address].insert(PlaceOf(link));
+    }
+
+    void Unseat(Link& link) {
+        everyone.erase(PlaceOf(link));
+        const auto fromThere = byAddress.find(link.address);
+        fromThere->second.erase(PlaceOf(link));
+        if (fromThere->second.empty()) byAddress.erase(fromThere);
+    }
+
+    /// Gives the link's place back at once; what it sent before is still handled.
     void Leave(Link& link) {
+        if (link.gone) return;
         link.gone = true;
-        sessions.erase(link.sessionKey);
-        --open;
-        if (--perAddress[link.address] == 0) perAddress.erase(link.address);
-        link.deadline.cancel();
+        Unseat(link);
+        link.patience.cancel();
+        link.greetingTime.cancel();
+        asio::error_code ignored;
+        link.socket.close(ignored);
+        Serve(link.shared_from_this());
     }
 
     void Read(const std::shared_ptr<Link>& link) {
+        link->reading = true;
         link->socket.async_read_some(asio::buffer(link->received), [this, link](asio::error_code error, size_t size) {
-            // A peer that has finished sending leaves whole whatever frame still waits for more.
-            if (error == asio::error::eof) Take(*link, link->splitter.Flush());
-            if (error || !Take(*link, link->splitter.Feed({link->received.data(), size}))) return Leave(*link);
+            link->reading = false;
+            if (!error)
+                Take(*link, link->splitter.Feed({link->received.data(), size}));
+            else if (error == asio::error::eof)
+                // A peer that has finished sending leaves whole whatever frame still waits for more.
+                Take(*link, link->splitter.Flush());
+            // What came before the link gave way to another is still kept.
+            if (link->gone) return Serve(link);
+            Unseat(*link);
+            link->heard = Clock::now();
+            Seat(*link);
+            if (error) return Leave(*link);
+            AwaitTheRest(link);
+            Serve(link);
+        });
+    }
+
+    void Take(Link& link, std::vector<Frame> frames) {
+        for (Frame& frame : frames) {
+            link.greetingRead |= frame.head == FrameHead::Connection;
+            link.unhandled.push_back(std::move(frame));
+        }
+    }
+
+    /// Gives the rest of a frame that shows no end of its own a moment to come.
+    void AwaitTheRest(const std::shared_ptr<Link>& link) {
+        if (!link->splitter.NeedsPatience()) {
+            link->patience.cancel();
+            return;
+        }
+        link->patience.expires_after(FramePatience);
+        link->patience.async_wait([this, link](asio::error_code error) {
+            // A read that came meanwhile has set the patience anew, or ended the link.
+            if (error || link->gone || link->patience.expiry() > Clock::now() || !link->splitter.NeedsPatience())
+                return;
+            Take(*link, link->splitter.Flush());
+            Serve(link);
+        });
+    }
+
+    /// Handles the link's frames in their order: a greeting at once, the records up to the next greeting as one batch
+    /// for the keeper, after which the rest follow. Once all are handled, reads on.
+    void Serve(const std::shared_ptr<Link>& link) {
+        while (!link->keeping && !link->unhandled.empty()) {
+            if (link->unhandled.front().head == FrameHead::Connection) {
+                const Frame greeting = std::move(link->unhandled.front());
+                link->unhandled.pop_front();
+                Greet(*link, greeting);
+                continue;
+            }
+            std::vector<Record> records;
+            for (; !link->unhandled.empty() && link->unhandled.front().head != FrameHead::Connection;
+                 link->unhandled.pop_front())
+                if (auto record = Recorded("tcp", link->address, link->unhandled.front()))
+                    records.push_back(std::move(*record));
+            if (records.empty()) continue;
+            link->keeping = true;
+            keeper->Add(std::move(records), [this, link](bool kept) {
+                asio::post(context, [this, link, kept] {
+                    link->keeping = false;
+                    if (!kept) {
+                        link->unhandled.clear();
+                        Leave(*link);
+                    }
+                    Serve(link);
+                });
+            });
+        }
+        // A read under way may still bring frames of a link that has gone, which its session's key must still name.
+        if (link->keeping || link->reading) return;
+        if (link->gone)
+            sessions.erase(link->sessionKey);
+        else
             Read(link);
-            Await(link);
-        });
     }
 
-    /// Gives the rest of an unfinished frame a moment to come, or the link its time to bring something.
-    void Await(const std::shared_ptr<Link>& link) {
-        link->deadline.expires_after(link->splitter.IsWaiting() ? FramePatience : limits.idle);
-        link->deadline.async_wait([this, link](asio::error_code error) {
-            // A read that came meanwhile has set the deadline anew, or ended the link.
-            if (error || link->gone || link->deadline.expiry() > std::chrono::steady_clock::now()) return;
-            asio::error_code ignored;
-            if (link->splitter.IsWaiting() && Take(*link, link->splitter.Flush()))
-                Await(link);
-            else
-                link->socket.close(ignored);
-        });
-    }
-
-    /// A datagram longer than any frame is cut by the buffer, so it is dropped rather than kept in part.
+    /// A datagram longer than any frame is cut by the buffer, so it is dropped rather than kept in part. The next is
+    /// taken once this one is kept, in its turn among the links.
     void ReceiveDatagram() {
-        datagrams.async_receive_from(asio::buffer(datagram), datagramSender,
-                                     [this](asio::error_code error, size_t size) {
-                                         if (!error && size <= Frame::MaxSize)
-                                             if (const auto frame = Frame::Decode({datagram.data(), size}))
-                                                 Keep("udp", CountedAddress(datagramSender.address()), *frame);
-                                         ReceiveDatagram();
-                                     });
+        datagrams.async_receive_from(
+            asio::buffer(datagram), datagramSender, [this](asio::error_code error, size_t size) {
+                std::vector<Record> records;
+                if (!error && size <= Frame::MaxSize)
+                    if (const auto frame = Frame::Decode({datagram.data(), size}))
+                        if (auto record = Recorded("udp", CountedAddress(datagramSender.address()), *frame))
+                            records.push_back(std::move(*record));
+                if (records.empty()) return ReceiveDatagram();
+                keeper->Add(std::move(records), [this](bool) { asio::post(context, [this] { ReceiveDatagram(); }); });
+            });
     }
 
-    /// False when the link should be closed.
-    bool Take(Link& link, const std::vector<Frame>& frames) {
-        // A transaction may run twice, so cutting the stream and answering stay outside the store's.
-        for (const Frame& frame : frames) {
-            const bool handled =
-                frame.head == FrameHead::Connection ? Greet(link, frame) : Keep("tcp", link.address, frame);
-            if (!handled) return false;
-        }
-        return true;
-    }
-
-    /// False when the store failed.
-    bool Guarded(const std::function<void()>& work) {
-        try {
-            store.Transact(work);
-            return true;
-        } catch (const std::exception& failure) {
-            Log::Error("Realtime listener failed: {}", failure.what());
-            return false;
-        }
-    }
-
-    bool Greet(Link& link, const Frame& greeting) {
+    /// Answers on the reading thread: a greeting waits for no one's records but those its own link sent before it.
+    void Greet(Link& link, const Frame& greeting) {
+        if (link.gone) return;
         std::optional<int64_t> user;
-        if (greeting.key == applicationKey && !Guarded([&] { user = store.UserOfToken(greeting.payload); }))
-            return false;
+        if (greeting.key == applicationKey && !Guarded(store, [&] { user = store.UserOfToken(greeting.payload); }))
+            return Leave(link);
         sessions.erase(link.sessionKey);
         link.sessionKey.clear();
+        Unseat(link);
+        link.standing = Standing::Anonymous;
         Frame answer{FrameHead::ErrorTcpAuth, 0, {}, {}};
         if (user) {
             link.sessionKey = SecureRandomHex(Frame::KeySize / 2);
+            link.standing = Standing::Identified;
             answer = {FrameHead::SecureKeyCreated, static_cast<int32_t>(*user), link.sessionKey, {}};
             sessions[link.sessionKey] = answer.userId;
         }
+        Seat(link);
         asio::error_code noticedByTheNextRead;
         asio::write(link.socket, asio::buffer(answer.Encode()), noticedByTheNextRead);
-        return true;
     }
 
-    /// Each record in a transaction of its own: one that fails undoes none kept before it.
-    bool Keep(const std::string& transport, const std::string& address, const Frame& frame) {
+    /// The record that a frame makes, or none when its key and user id are neither a session's nor anonymous.
+    std::optional<Record> Recorded(const std::string& transport, const std::string& address, const Frame& frame) {
         ReportSender sender{std::nullopt, address};
         const auto session = sessions.find(frame.key);
         if (session != sessions.end() && session->second == frame.userId)
             sender.user = frame.userId;
         else if (frame.key != applicationKey || frame.userId != AnonymousUserId)
-            return true;
-        const std::string kind = transport + " " + std::to_string(static_cast<int>(frame.head));
-        return Guarded([&] { store.KeepReport(sender, kind, frame.payload); });
+            return std::nullopt;
+        return Record{std::move(sender), transport + " " + std::to_string(static_cast<int>(frame.head)), frame.payload};
     }
 
     Store& store;
     const std::string applicationKey;
     const RealtimeLimits limits;
     std::map<std::string, int32_t> sessions;
-    int open = 0;
-    std::map<std::string, int> perAddress;
+    std::set<Place> everyone;
+    std::map<std::string, std::set<Place>> byAddress;
     // One more than any frame, so that a datagram too long to be one shows itself.
     std::array<char, Frame::MaxSize + 1> datagram{};
     udp::endpoint datagramSender;
@@ -217,6 +407,7 @@ private:
     asio::steady_timer acceptPause;
     udp::socket datagrams;
     const int tcpPort, udpPort;
+    std::unique_ptr<Keeper> keeper;
     std::thread thread;
 };
 

@@ -11,19 +11,22 @@ class Store;
 /// The figures that keep idle and greedy clients from holding the realtime link; the defaults suit a backend that
 /// serves one game on its own machine.
 struct RealtimeLimits {
-    /// Links open at once, and from one address (an IPv6 network of 64 bits counts as one); a connection past either
-    /// is closed at once.
+    /// Links open at once, and from one address (an IPv6 network of 64 bits counts as one). A connection past either
+    /// takes the place of a link that never greeted, or else of the one quiet longest (from its own address when it is
+    /// that address's share that is full).
     int total = 1024, perAddress = 512;
-    /// A link that brings nothing for this long is closed. The game keeps one link for its whole run and sends only
-    /// when something happens, so this outlasts a long stay in the menus.
-    std::chrono::milliseconds idle = std::chrono::minutes(10);
+    /// A link that has not greeted within this long of connecting is closed. One that has greeted stays open however
+    /// long it is quiet, since the game keeps one link for its whole run and sends only when something happens; a peer
+    /// that has gone without closing is found by the system's keepalive probes.
+    std::chrono::milliseconds greeting = std::chrono::seconds(10);
 };
 
 /// What a backend shared by players on other machines allows one address, where a few players behind it never meet
 /// that.
 constexpr RealtimeLimits SharedRealtimeLimits{.perAddress = 32};
 
-/// Takes the game's realtime events over TCP and UDP, on a thread of its own.
+/// Takes the game's realtime events over TCP and UDP: one thread reads the links and answers greetings, another keeps
+/// the events, each link's in turn.
 class RealtimeListener {
 public:
     /// Port 0 asks for a free one. Throws when it cannot listen.
