@@ -79,10 +79,12 @@ std::vector<Gesture> Steps() {
     };
 }
 
-/// What a slow reader's beach showed from the first frame of its ending to the menu.
+/// What a slow reader's beach showed from the first frame of its ending to the menu, and beside the cards before it.
 struct Ending {
     double began = 0, menuAt = 0;
     bool hintSeen = false, otherSpeedSeen = false, pictured = false;
+    /// The first card beside which the pointer at the power-ups was seen, if any.
+    std::string pointerBeside;
 };
 
 constexpr double SlowReadSeconds = 30;
@@ -93,18 +95,30 @@ bool IsHintUp() {
         std::array{"MoveCard", "ShootCard", "ZoomCard", "ReloadCard", "PowerUpCard", "BlackMask"}, IsShown);
 }
 
-/// Waits for the card, reads it for half a minute, and does what it says.
-void ReadSlowly(std::vector<Gesture>& steps, const char* card, std::string keys) {
+/// Waits for the card, reads it for half a minute, and does what it says; notes a pointer at the power-ups beside it.
+void ReadSlowly(std::vector<Gesture>& steps, const char* card, std::string keys, Ending* ending) {
     static double readFrom;
+    const auto pointerBeside = [card, ending] {
+        if (ending->pointerBeside.empty() && IsShown(card) && IsShown("PointerArrow")) ending->pointerBeside = card;
+    };
     steps.push_back(WaitFor(card));
     steps.push_back({std::string("read ") + card,
                      [card] { readFrom = Time::RealNow(), Picture(std::string("slow-") + card); },
-                     [] { return Time::RealNow() > readFrom + SlowReadSeconds; }});
-    steps.push_back({std::string("answer ") + card, [keys] { Xdotool(keys); }, [card] { return !IsShown(card); }});
+                     [pointerBeside] {
+                         pointerBeside();
+                         return Time::RealNow() > readFrom + SlowReadSeconds;
+                     }});
+    steps.push_back({std::string("answer ") + card,
+                     [card, keys] { Picture(std::string("slow-") + card + "-read"), Xdotool(keys); },
+                     [card, pointerBeside] {
+                         pointerBeside();
+                         return !IsShown(card);
+                     }});
 }
 
-/// Each hint read for half a minute costs the fight 1.5 s of its countdown, so that it runs out before the hint on
-/// power-ups is due.
+/// A player who watches the intro and reads each hint for half a minute, which costs the fight 1.5 s of its countdown,
+/// so that it runs out before the hint on power-ups is due; the pointer at the power-ups, whose delay runs on the
+/// battle's clock and so comes due before the hint on reloading, waits for that hint and does not come either.
 std::vector<Gesture> SlowSteps(Ending* ending) {
     const auto begins = [ending] {
         if (!IsShown("EndCamera")) return false;
@@ -126,13 +140,11 @@ std::vector<Gesture> SlowSteps(Ending* ending) {
     std::vector<Gesture> steps = {
         {"intro", [] {}, [] { return Scenes::ActiveName() == "MBeachTutorial" && IsShown("SkipIntro"); }},
         {"focus", [] { ToWindow("windowfocus --sync"); }, [] { return Application::Current().HasFocus(); }},
-        {"skip", [] { ClickAt(UiRect::Of(Scenes::FindNode("SkipIntro"))->ScreenBounds().Center()); },
-         [] { return !IsShown("SkipIntro"); }},
     };
-    ReadSlowly(steps, "MoveCard", "mousemove_relative -- 80 0");
-    ReadSlowly(steps, "ShootCard", "click 1");
-    ReadSlowly(steps, "ZoomCard", "click 3");
-    ReadSlowly(steps, "ReloadCard", "key r");
+    ReadSlowly(steps, "MoveCard", "mousemove_relative -- 80 0", ending);
+    ReadSlowly(steps, "ShootCard", "click 1", ending);
+    ReadSlowly(steps, "ZoomCard", "click 3", ending);
+    ReadSlowly(steps, "ReloadCard", "key r", ending);
     steps.push_back({"ending", [] {}, begins});
     steps.push_back({"to the menu", [] { Picture("slow-ending-begun"); }, watch});
     steps.push_back({"menu", [] { Picture("slow-menu"); }, [] { return true; }});
@@ -167,7 +179,9 @@ TEST_F(BeachWindow, ASlowReaderMeetsNoHintInTheEnding) {
     EXPECT_EQ(PlayInWindow(
                   options, [&ending] { return SlowSteps(&ending); }, pace),
               "menu");
+    EXPECT_EQ(ending.pointerBeside, "");
     EXPECT_FALSE(ending.hintSeen);
     EXPECT_FALSE(ending.otherSpeedSeen);
     EXPECT_LT(ending.menuAt - ending.began, 10);
+    RecordProperty("endingMilliseconds", ToInt((ending.menuAt - ending.began) * 1000));
 }

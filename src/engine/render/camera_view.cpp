@@ -44,6 +44,11 @@ bool CameraView::Sees(const Bounds& bounds) const {
              liesBeyond(pose.up - ahead * slope.y, girth.y) || liesBeyond(-pose.up - ahead * slope.y, girth.y));
 }
 
+float CameraView::ShareOfHeight(float size, Vec3 at) const {
+    const float half = HalfExtent(std::max(ToViewSpace(at).z, lens.nearClip)).y;
+    return half > 0 ? size / (2 * half) : 1;
+}
+
 std::array<float, 16> CameraView::ViewProjection() const {
     const float depth = lens.farClip - lens.nearClip;
     const float sum = lens.farClip + lens.nearClip;

@@ -3,6 +3,9 @@
 #include "engine/base/bounds.h"
 #include "engine/scene/layer.h"
 
+/// Sizes on screen that content gives in pixels are those of a view this many pixels high.
+inline constexpr float ContentViewHeight = 1080;
+
 /// How a camera projects.
 struct Lens {
     /// From the bottom of the view to its top, in degrees.
@@ -23,6 +26,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 screenPoint) const;
     bool Sees(const Bounds& bounds) const;
+    /// How much of the view's height a thing of this size fills at that point.
+    float ShareOfHeight(float size, Vec3 at) const;
     /// From the world to clip space, column by column.
     std::array<float, 16> ViewProjection() const;
 

@@ -48,24 +48,40 @@ const MeshRenderer* MeshRenderer::Whole() const {
     return nullptr;
 }
 
-const BakedModel& MeshRenderer::BakedFor(const MeshRenderer& whole) const {
+const BakedModel& MeshRenderer::BakedFor(const MeshRenderer& whole, bool far) const {
     static const ColorNames noSkin;
     const ColorNames& skin = materials.empty() || !materials.front() ? noSkin : materials.front()->colors;
+    const auto variant = [&](bool withFar) {
+        ModelVariant wanted{skin, whole.options};
+        wanted.colors.insert(colors.begin(), colors.end());
+        wanted.colors.insert(whole.colors.begin(), whole.colors.end());
+        if (withFar) wanted.options.emplace_back(Model::FarOption);
+        return wanted;
+    };
     if (!baked || skin != bakedSkin) {
-        ModelVariant variant{skin, whole.options};
-        variant.colors.insert(colors.begin(), colors.end());
-        variant.colors.insert(whole.colors.begin(), whole.colors.end());
-        baked = whole.model->Bake(variant);
+        baked = whole.model->Bake(variant(false));
+        bakedFar.reset();
         bakedSkin = skin;
     }
-    return *baked;
+    if (!far || whole.model->FarBelow() <= 0) return *baked;
+    if (!bakedFar) bakedFar = whole.model->Bake(variant(true));
+    // Its pieces are those of the near look, whatever its shapes leave out, so that the same nodes move them.
+    return bakedFar->pieces.size() == baked->pieces.size() ? *bakedFar : *baked;
 }
 
-std::optional<MeshDraw> MeshRenderer::CurrentDraw() const {
+bool MeshRenderer::LooksFarIn(const CameraView& view) const {
+    const float below = model ? model->FarBelow() : 0;
+    if (below <= 0) return false;
+    const Bounds atRest = BakedFor(*this).mesh->LocalBounds().Transformed(Node()->LocalToWorld());
+    const Vec3 size = atRest.Size();
+    return view.ShareOfHeight(std::max({size.x, size.y, size.z}), atRest.Center()) * ContentViewHeight < below;
+}
+
+std::optional<MeshDraw> MeshRenderer::CurrentDraw(const CameraView* view) const {
     if (mesh) return MeshDraw::Of(*mesh, Node()->LocalToWorld());
     const MeshRenderer* whole = Whole();
     if (!whole) return {};
-    const BakedModel& shown = BakedFor(*whole);
+    const BakedModel& shown = BakedFor(*whole, view && whole->LooksFarIn(*view));
     const std::vector<Ref<SceneNode>>& nodes = whole->pieceNodes;
     if (nodes.size() != shown.pieces.size()) return MeshDraw::Of(*shown.mesh, Node()->LocalToWorld());
 
@@ -112,12 +128,12 @@ bool MeshRenderer::StandsStill(const MeshDraw& draw) {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    const std::optional<MeshDraw> draw = CurrentDraw();
+    const std::optional<MeshDraw> draw = CurrentDraw(&list.view);
     if (draw) list.AddMesh(*draw, CurrentPaint(), castsShadow, castsShadow && StandsStill(*draw));
 }
 
 void MeshRenderer::SubmitOutline(DrawList& list, Color color, float width) {
-    if (const std::optional<MeshDraw> draw = CurrentDraw()) list.AddOutline(*draw, color, width);
+    if (const std::optional<MeshDraw> draw = CurrentDraw(&list.view)) list.AddOutline(*draw, color, width);
 }
 
 DEFINE_TYPE(Outline) {

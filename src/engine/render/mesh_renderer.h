@@ -3,6 +3,7 @@
 #include "engine/render/models/model.h"
 #include "engine/render/renderer.h"
 
+class CameraView;
 struct MeshDraw;
 
 /// Draws a model, with a node for each of its moving pieces, or a mesh that code built.
@@ -27,9 +28,11 @@ public:
 private:
     void OnAssemble() override;
     const MeshRenderer* Whole() const;
-    const BakedModel& BakedFor(const MeshRenderer& whole) const;
-    /// Empty when it has nothing to draw.
-    std::optional<MeshDraw> CurrentDraw() const;
+    const BakedModel& BakedFor(const MeshRenderer& whole, bool far = false) const;
+    /// Whether the whole model, at rest, fills so little of the view that it takes its far look.
+    bool LooksFarIn(const CameraView& view) const;
+    /// Empty when it has nothing to draw; in a view, with the look that the model has at its size there.
+    std::optional<MeshDraw> CurrentDraw(const CameraView* view = nullptr) const;
     /// Whether it has been drawn alike for a while, which lets its shadow last from frame to frame.
     bool StandsStill(const MeshDraw& draw);
 
@@ -40,7 +43,7 @@ private:
     /// By the index of the model's piece.
     std::vector<Ref<SceneNode>> pieceNodes;
 
-    mutable std::shared_ptr<const BakedModel> baked;
+    mutable std::shared_ptr<const BakedModel> baked, bakedFar;
     mutable ColorNames bakedSkin;
     /// What was drawn in the last frames, and in how many of them alike.
     struct {

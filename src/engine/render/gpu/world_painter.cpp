@@ -18,7 +18,6 @@ constexpr int32_t ShadowMapSize = 2048;
 /// A software driver starts shading only what it has been handed; handing work over in parts of about this many
 /// triangles lets its threads shade while the rest is still being set up.
 constexpr int32_t TrianglesBetweenFlushes = 6000;
-constexpr float OutlineViewHeight = 1080;
 
 /// Matches the block of that name in the shaders.
 struct FrameBlock {
@@ -240,7 +239,7 @@ void WorldPainter::PaintBlended(const DrawList& list) {
 
 // A model's back faces, shifted each way on the screen, show only around its edge.
 void WorldPainter::PaintOutlines(const DrawList& list) {
-    const Vec2 pixel = Vec2{list.view.size.y / list.view.size.x, 1} * (2 / OutlineViewHeight);
+    const Vec2 pixel = Vec2{list.view.size.y / list.view.size.x, 1} * (2 / ContentViewHeight);
     Device::SetState(Device::Backs);
     for (const DrawList::Batch& batch : list.outlines) {
         for (const Vec2 way : {Vec2{0, 1}, Vec2{0.87f, -0.5f}, Vec2{-0.87f, -0.5f}}) {

@@ -9,6 +9,7 @@ DEFINE_TYPE(Model) {
     FIELD(colorsWith);
     FIELD(shapes);
     FIELD(pieces);
+    FIELD(farBelow);
 }
 
 std::shared_ptr<const BakedModel> Model::Bake(const ModelVariant& variant) const {

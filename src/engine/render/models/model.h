@@ -43,6 +43,12 @@ public:
     std::shared_ptr<const BakedModel> Bake(const ModelVariant& variant = {}) const;
     /// What a colour name or "#rrggbb" means, given these names and the shared palette.
     static std::optional<Color> FindColor(std::string name, const ColorNames& names = {});
+    /// In pixels of a view `ContentViewHeight` high: a model that fills less of the view's height than this is drawn
+    /// with the option `far` as well; 0 for never.
+    float FarBelow() const { return farBelow; }
+
+    /// The option of a model seen from afar.
+    static constexpr std::string_view FarOption = "far";
 
 private:
     friend class ModelBaker;
@@ -59,5 +65,6 @@ private:
     std::map<std::string, ColorNames> colorsWith;
     std::vector<std::shared_ptr<ModelShape>> shapes;
     std::vector<std::shared_ptr<ModelPiece>> pieces;
+    float farBelow = 0;
     mutable std::map<ModelVariant, Baked> variants;
 };

@@ -6,6 +6,7 @@
 #include "game/battle/player/inventory.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/progression/statistics/statistics_manager.h"
+#include "game/progression/tutorials/tutorial_controller.h"
 
 /// A pulsing pointer at the secondary-weapon button or the power-up buttons, until the player has used them once.
 class TutorialGroupActivator : public Component {
@@ -29,6 +30,9 @@ private:
     void ListenTo(const std::vector<Ref<Button>>& buttons);
     /// Moves the pointer over the first power-up that can be used now, rather than over a locked one.
     void PointAtUsableButton();
+    /// Whether a first battle's hints before the one on power-ups are still on screen or to come.
+    bool OtherHintsAreDue() const;
+    Routine OpenWithTheHintOnPowerUps();
 
     TutorialType tutorialType = TutorialType::PowerUpTutorial;
     Ref<SceneNode> powerUpGroup;
@@ -75,10 +79,28 @@ void TutorialGroupActivator::OnStart() {
 void TutorialGroupActivator::EndWithTheBattle() {
     SetTutorialGroupOff();
     CancelAllCalls();
+    StopAllRoutines();
+}
+
+bool TutorialGroupActivator::OtherHintsAreDue() const {
+    const auto hints = TutorialController::Instance();
+    return tutorialType == TutorialType::PowerUpTutorial && hints && hints->IsRunning() && hints->doTutorial &&
+           hints->curTutComIndex < TutorialController::HintCount;
+}
+
+Routine TutorialGroupActivator::OpenWithTheHintOnPowerUps() {
+    co_await Until([this] { return !OtherHintsAreDue(); });
+    SetTutorialGroupOn();
 }
 
 void TutorialGroupActivator::SetTutorialGroupOn() {
     if (Managers::StatisticsManager::Instance()->GetInteger(UsedKey()) == 1) return;
+    // Its delay runs on the battle's clock, which a hint on screen slows but does not stop, while the hints' own count
+    // stops: due before the hint on power-ups, it waits for that one rather than point at the bar beside another.
+    if (OtherHintsAreDue()) {
+        StartRoutine(OpenWithTheHintOnPowerUps());
+        return;
+    }
     if (tutorialType == TutorialType::PowerUpTutorial) {
         ButtonManager::Instance()->ShineButtons(ButtonManager::ShineSource::JustShine);
         if (powerUpPanelNew) releventButtons = powerUpPanelNew->GetAllInChildren<Button>();
