@@ -120,6 +120,7 @@ public:
             if (self->idleMark != since) return;
             self->idleMark = 0;
             self->Tcp().cancel();
+            self->sentCheck.cancel();
         });
     }
 
@@ -339,6 +340,8 @@ private:
             if (error) return;
             if (!keep) return self->Finish();
             self->sentBy = Clock::now() + std::chrono::seconds(self->server.limits.writeSeconds);
+            // It holds no request meanwhile, and may give its slot to a newcomer.
+            self->Rest();
             self->AwaitSent(FirstSentCheck);
         });
     }
@@ -356,7 +359,10 @@ private:
     void AwaitSent(std::chrono::milliseconds wait) {
         const uint64_t held = KernelHolds();
         share.Sent(held);
-        if (held <= SmallRequestBytes) return AwaitRequest(false);
+        if (held <= SmallRequestBytes) {
+            Wake();
+            return AwaitRequest(false);
+        }
         if (server.draining) return Finish();
         if (Clock::now() >= sentBy) return;
         sentCheck.expires_after(wait);
