@@ -334,16 +334,26 @@ private:
         keep = keep && !server.draining;
         response.keep_alive(keep);
         Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
+        // An answer that does not leave in time is dropped with the connection, all that the kernel holds of it too.
+        Abandon(true);
         http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
             self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
             self->ForgetRequest();
             if (error) return;
+            self->Abandon(false);
             if (!keep) return self->Finish();
             self->sentBy = Clock::now() + std::chrono::seconds(self->server.limits.writeSeconds);
             // It holds no request meanwhile, and may give its slot to a newcomer.
             self->Rest();
             self->AwaitSent(FirstSentCheck);
         });
+    }
+
+    /// Whether closing the connection drops what the kernel still holds for the client, rather than leaving the kernel
+    /// to deliver it for as long as the client keeps it waiting.
+    void Abandon(bool drop) {
+        ErrorCode ignored;
+        Tcp().socket().set_option(net::socket_base::linger(drop, 0), ignored);
     }
 
     /// What the kernel still holds of the answers sent, not yet taken by the client.
@@ -364,7 +374,7 @@ private:
             return AwaitRequest(false);
         }
         if (server.draining) return Finish();
-        if (Clock::now() >= sentBy) return;
+        if (Clock::now() >= sentBy) return Abandon(true);
         sentCheck.expires_after(wait);
         sentCheck.async_wait([self = this->shared_from_this(), wait](ErrorCode error) {
             if (!error) self->AwaitSent(std::min(2 * wait, LastSentCheck));

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -495,10 +497,8 @@ TEST_P(ListenerBudgetTest, OneAccountsBodiesOrAnswersLeaveOthersSmallRequestsAns
 INSTANTIATE_TEST_SUITE_P(BodiesAndAnswers, ListenerBudgetTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "UnreadAnswers" : "PacedBodies"; });
 
-/// The bytes that the kernel holds for this process's TCP sockets on `port`, both ends, as it counts them against the
-/// system's TCP memory: what waits to be read, what waits to be sent or acknowledged, and what it has set aside.
-int64_t KernelBytesOnPort(int port) {
-    int64_t bytes = 0;
+/// Calls `each` with every TCP socket of this process on `port`, both ends of its connections.
+void ForEachSocketOnPort(int port, const std::function<void(int)>& each) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int file = std::stoi(entry.path().filename().string());
         sockaddr_in local{}, peer{};
@@ -506,12 +506,20 @@ int64_t KernelBytesOnPort(int port) {
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET)
             continue;
         if (getpeername(file, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) peer.sin_port = 0;
-        if (ntohs(local.sin_port) != port && ntohs(peer.sin_port) != port) continue;
+        if (ntohs(local.sin_port) == port || ntohs(peer.sin_port) == port) each(file);
+    }
+}
+
+/// The bytes that the kernel holds for this process's TCP sockets on `port`, as it counts them against the system's
+/// TCP memory: what waits to be read, what waits to be sent or acknowledged, and what it has set aside.
+int64_t KernelBytesOnPort(int port) {
+    int64_t bytes = 0;
+    ForEachSocketOnPort(port, [&bytes](int file) {
         std::array<uint32_t, SK_MEMINFO_VARS> memory{};
         socklen_t memorySize = sizeof memory;
-        if (getsockopt(file, SOL_SOCKET, SO_MEMINFO, memory.data(), &memorySize) != 0) continue;
+        if (getsockopt(file, SOL_SOCKET, SO_MEMINFO, memory.data(), &memorySize) != 0) return;
         bytes += int64_t{memory[SK_MEMINFO_RMEM_ALLOC]} + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
-    }
+    });
     return bytes;
 }
 
@@ -544,6 +552,32 @@ TEST_F(ListenerTest, UnreadAnswersHoldLittleOfTheKernelsMemory) {
     const auto [saves, reads] = SmallSavesAndReads("127.0.18.2", port, player);
     EXPECT_EQ(saves, 20);
     EXPECT_EQ(reads, 20);
+}
+
+TEST_F(ListenerTest, AnAnswerThatDoesNotLeaveInTimeIsDroppedWithAllTheKernelHoldsOfIt) {
+    Start({.perAddress = 32, .writeSeconds = 1});
+    const std::string token = Token("127.0.24.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.24.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
+              200);
+    // Four clients that never read ask for the save; past the deadline the server gives up on them, and the kernel
+    // must not go on holding their answers for as long as they keep their end open: they are told so by a reset.
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 4; ++client) {
+        held.emplace_back("127.0.24.2", port, 4 << 10);
+        held.back().Send(SaveGet(token));
+    }
+    const auto connected = [this] {
+        int open = 0;
+        ForEachSocketOnPort(port, [&open](int file) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            open += getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
+        });
+        return open;
+    };
+    const auto start = Clock::now();
+    while (connected() > 0 && Clock::now() - start < 10s) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(connected(), 0);
 }
 
 /// The middle of `values`.
