@@ -1,5 +1,7 @@
 #include "server/api.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/base/digest.h"
@@ -125,7 +127,8 @@ Json AnswerOnceLanded(Store& store, int64_t user, const std::string& address,
                       const std::function<Json(Call&)>& afterward, Json result) {
     try {
         store.Transact([&] {
-            Call call{store, store.database, user, Input::FromQuery({}), address};
+            const Input none = Input::FromQuery({});
+            Call call{store, store.database, user, none, address};
             result = afterward(call);
         });
     } catch (const std::exception& failure) {
@@ -192,17 +195,30 @@ Reply Api::Dispatch(const Request& request) const {
     const Route& route = FindRoute(request);
     CheckGame(route, request, gameId);
 
+    // The body is read once, before the transaction, which may run twice and the second time as the one writer; one
+    // that is unreadable is refused once the caller is known, as before.
+    std::optional<Input> input;
+    std::optional<Refusal> unreadable;
+    try {
+        input.emplace(request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body));
+    } catch (const Refusal& refusal) {
+        unreadable = refusal;
+    }
     Json result;
     int64_t user = 0;
     std::function<Json(Call&)> answerAfterward;
-    store.Transact([&] {
-        user = NeedsToken(route.access) ? Authenticate(store, request, route.access) : 0;
-        Call call{store, store.database, user,
-                  request.method == "GET" ? Input::FromQuery(request.query) : Input::FromBody(request.body),
-                  request.address};
-        result = route.operation(call);
-        answerAfterward = std::move(call.answerAfterward);
-    });
+    // The writer is taken in the turn of the player whose token it gives, or else of the address it comes from.
+    std::string whose = request.address;
+    store.Transact(
+        [&] {
+            user = NeedsToken(route.access) ? Authenticate(store, request, route.access) : 0;
+            if (user != 0) whose = fmt::format("player {}", user);
+            if (unreadable) throw *unreadable;
+            Call call{store, store.database, user, *input, request.address};
+            result = route.operation(call);
+            answerAfterward = std::move(call.answerAfterward);
+        },
+        whose);
     if (answerAfterward) result = AnswerOnceLanded(store, user, request.address, answerAfterward, std::move(result));
     Reply reply{200, Write({{"result", std::move(result)}})};
     reply.user = user;

@@ -100,7 +100,36 @@ Database::Reading::~Reading() {
 
 bool Database::Reading::WriteWasNeeded() const { return session.writeNeeded; }
 
-Database::Writing::Writing(Database& database) : lock(database.writing) {
+void Database::Turns::Take(const std::string& whose) {
+    std::unique_lock lock(mutex);
+    if (!std::exchange(taken, true)) return;
+    Waiter waiter;
+    std::deque<Waiter*>& queue = waiting[whose];
+    if (queue.empty()) next.push_back(whose);
+    queue.push_back(&waiter);
+    waiter.ready.wait(lock, [&waiter] { return waiter.given; });
+}
+
+void Database::Turns::Give() {
+    const std::lock_guard lock(mutex);
+    if (next.empty()) {
+        taken = false;
+        return;
+    }
+    const auto found = waiting.find(next.front());
+    next.pop_front();
+    Waiter* waiter = found->second.front();
+    found->second.pop_front();
+    // One with more to write comes again after all who wait now.
+    if (found->second.empty())
+        waiting.erase(found);
+    else
+        next.push_back(found->first);
+    waiter->given = true;
+    waiter->ready.notify_one();
+}
+
+Database::Writing::Writing(Database& database, const std::string& whose) : turn(database.writing, whose) {
     database.writer->Exec("BEGIN IMMEDIATE");
     session = {&database, database.writer.get(), false, false, innermost};
     innermost = &session;
@@ -167,13 +196,13 @@ void Database::RunScript(Sql script) {
         RequireWriting();
         return session->connection->Exec(script.text);
     }
-    const std::lock_guard lock(writing);
+    const Turn turn(writing, {});
     writer->Exec(script.text);
 }
 
 std::vector<Row> Database::Run(Sql sql, std::initializer_list<Cell> parameters) {
     if (Session* session = Current()) return Execute(*session, sql, parameters);
-    const std::lock_guard lock(writing);
+    const Turn turn(writing, {});
     Session alone{this, writer.get()};
     return Execute(alone, sql, parameters);
 }

@@ -2,8 +2,10 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +47,38 @@ class Database {
         Session* outer = nullptr;
     };
 
+    /// The one writer's turns. Those who wait for it are given it one after another by whom they write for, a player
+    /// or an address, each in turn: one with many writes waiting has one turn, then waits behind every other who waits.
+    /// Each one's own writes have their turns in the order that they came.
+    class Turns {
+    public:
+        void Take(const std::string& whose);
+        /// Hands it to the next in turn.
+        void Give();
+
+    private:
+        struct Waiter {
+            bool given = false;
+            std::condition_variable ready;
+        };
+        std::mutex mutex;
+        bool taken = false;
+        std::map<std::string, std::deque<Waiter*>> waiting;
+        /// Whose turn comes next, one entry for each who waits.
+        std::deque<std::string> next;
+    };
+
+    /// One turn of the writer, from its taking to its end.
+    class Turn {
+    public:
+        Turn(Turns& turns, const std::string& whose) : turns(turns) { turns.Take(whose); }
+        Turn(const Turn&) = delete;
+        ~Turn() { turns.Give(); }
+
+    private:
+        Turns& turns;
+    };
+
 public:
     /// Thrown by a statement that would change the file, or by `RequireWriting`, inside a `Reading`. It is no
     /// `std::exception`, so that work which catches those lets it pass.
@@ -65,16 +99,16 @@ public:
         Session session;
     };
 
-    /// The one writer: what it changes lands whole at `Commit`, or not at all.
+    /// The one writer: what it changes lands whole at `Commit`, or not at all. It waits for `whose` turn.
     class Writing {
     public:
-        explicit Writing(Database& database);
+        explicit Writing(Database& database, const std::string& whose = {});
         Writing(const Writing&) = delete;
         ~Writing();
         void Commit();
 
     private:
-        std::unique_lock<std::mutex> lock;
+        Turn turn;
         Session session;
         bool committed = false;
     };
@@ -99,7 +133,7 @@ private:
 
     const std::filesystem::path file;
     std::unique_ptr<Connection> writer;
-    std::mutex writing;
+    Turns writing;
 
     std::mutex readersMutex;
     std::condition_variable readerReturned;

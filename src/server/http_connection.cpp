@@ -1,5 +1,9 @@
 #include "server/http_connection.h"
 
+#include <fmt/format.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <array>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -46,6 +50,8 @@ constexpr std::chrono::seconds RefusalTime{2};
 constexpr const char* RetryAfter = "5";
 /// The longest target that an access-log line shows.
 constexpr size_t LoggedTargetBytes = 200;
+/// How soon, and then at most how seldom, a kept connection looks again at what the kernel holds of its last answer.
+constexpr std::chrono::milliseconds FirstSentCheck{5}, LastSentCheck{500};
 /// How long a kept connection that a drain finds between requests may still send the next one, when its last answer
 /// has only just left: one sent at once on the answer is then read and answered rather than cut off.
 constexpr auto NextRequestTime = 200ms;
@@ -65,7 +71,12 @@ class Connection final : public Waiting,
 public:
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
         requires(!Secure)
-        : server(server), stream(std::move(socket)), address(address), refused(refused), share(server.budget, address) {
+        : server(server),
+          stream(std::move(socket)),
+          address(address),
+          refused(refused),
+          share(server.budget, address),
+          sentCheck(stream.get_executor()) {
         ++server.live;
     }
     Connection(HttpServer& server, tcp::socket socket, std::string address, bool refused)
@@ -74,7 +85,8 @@ public:
           stream(std::move(socket), *server.tls),
           address(address),
           refused(refused),
-          share(server.budget, address) {
+          share(server.budget, address),
+          sentCheck(stream.get_executor()) {
         ++server.live;
     }
     Connection(const Connection&) = delete;
@@ -108,6 +120,7 @@ public:
             if (self->idleMark != since) return;
             self->idleMark = 0;
             self->Tcp().cancel();
+            self->sentCheck.cancel();
         });
     }
 
@@ -201,7 +214,7 @@ private:
         parser->body_limit(bodyLimit);
         if (parser->is_done()) return Dispatch();
         OnWorker(
-            server.readers, [](Connection& self) { return self.server.api.JudgeHead(self.request); },
+            true, [](Connection& self) { return self.server.api.JudgeHead(self.request); },
             [](Connection& self, HeadVerdict verdict) {
                 if (verdict.refusal) return self.Answer(std::move(*verdict.refusal), false);
                 if (self.server.budget.Spent(verdict.user)) return self.Answer(Busy(), false);
@@ -265,14 +278,15 @@ private:
         Answer(ErrorReply(400, "The request is unreadable"), false);
     }
 
-    /// Runs the operation on a worker; its body is let go once it has run, and its answer counts while it is written.
+    /// Runs the operation on a worker; its body is let go once it has run, and its answer counts while it is written
+    /// and while the kernel holds it.
     /// A read told to come back has changed nothing, but a write has landed by then: its answer takes the place of its
     /// body whatever others hold, so that it says what was done and a retry does not do it twice.
     void Dispatch() {
         request.body = std::move(parser->get().body().text);
         const bool reads = request.method == "GET";
         OnWorker(
-            reads ? server.readers : server.workers,
+            reads,
             [](Connection& self) {
                 // An account that holds its part is not run a read whose answer would be refused in turn.
                 if (self.request.method == "GET" && !self.request.authorization.empty() &&
@@ -290,14 +304,18 @@ private:
             });
     }
 
-    /// Runs `work` on one of `pool`'s threads, so that the store never holds up the threads that move bytes, and then
-    /// `then` with what it returns on this connection's strand.
+    /// Runs `work` on a reader's thread, or in its turn on a worker's, so that the store never holds up the threads
+    /// that move bytes, and then `then` with what it returns on this connection's strand.
     template <typename Work, typename Then>
-    void OnWorker(net::thread_pool& pool, Work work, Then then) {
-        net::post(pool, [self = this->shared_from_this(), work, then] {
+    void OnWorker(bool reads, Work work, Then then) {
+        auto job = [self = this->shared_from_this(), work, then] {
             net::post(self->stream.get_executor(),
                       [self, then, result = work(*self)]() mutable { then(*self, std::move(result)); });
-        });
+        };
+        if (reads) return net::post(server.readers, std::move(job));
+        // An operation takes its turn among those of the account whose token its head gives, or of its address.
+        const int64_t account = parser->get().body().account;
+        server.turns.Run(account != 0 ? fmt::format("player {}", account) : address, std::move(job));
     }
 
     void Answer(Reply reply, bool keep) {
@@ -316,12 +334,50 @@ private:
         keep = keep && !server.draining;
         response.keep_alive(keep);
         Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
+        // An answer that does not leave in time is dropped with the connection, all that the kernel holds of it too.
+        Abandon(true);
         http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
             self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
             self->ForgetRequest();
             if (error) return;
+            self->Abandon(false);
             if (!keep) return self->Finish();
-            self->AwaitRequest(false);
+            self->sentBy = Clock::now() + std::chrono::seconds(self->server.limits.writeSeconds);
+            // It holds no request meanwhile, and may give its slot to a newcomer.
+            self->Rest();
+            self->AwaitSent(FirstSentCheck);
+        });
+    }
+
+    /// Whether closing the connection drops what the kernel still holds for the client, rather than leaving the kernel
+    /// to deliver it for as long as the client keeps it waiting.
+    void Abandon(bool drop) {
+        ErrorCode ignored;
+        Tcp().socket().set_option(net::socket_base::linger(drop, 0), ignored);
+    }
+
+    /// What the kernel still holds of the answers sent, not yet taken by the client.
+    uint64_t KernelHolds() {
+        int queued = 0;
+        if (ioctl(Tcp().socket().native_handle(), SIOCOUTQ, &queued) != 0) return 0;
+        return static_cast<uint64_t>(std::max(0, queued));
+    }
+
+    /// Reads the next request once the client has taken nearly all of the last answer: until then what the kernel
+    /// holds of it counts against the connection's share, and a client that asks again and again without reading
+    /// holds no more than one answer and the kernel's buffer. Looked at after `wait`, and then less and less often.
+    void AwaitSent(std::chrono::milliseconds wait) {
+        const uint64_t held = KernelHolds();
+        share.Sent(held);
+        if (held <= SmallRequestBytes) {
+            Wake();
+            return AwaitRequest(false);
+        }
+        if (server.draining) return Finish();
+        if (Clock::now() >= sentBy) return Abandon(true);
+        sentCheck.expires_after(wait);
+        sentCheck.async_wait([self = this->shared_from_this(), wait](ErrorCode error) {
+            if (!error) self->AwaitSent(std::min(2 * wait, LastSentCheck));
         });
     }
 
@@ -393,7 +449,9 @@ private:
     uint64_t lingered = 0;
     /// Where it stands among the idle connections; 0 while it is not one.
     uint64_t idleMark = 0;
-    Clock::time_point started = Clock::now(), idleSince = started;
+    /// Looks again at what the kernel holds of an answer sent, until the client must have taken it.
+    net::steady_timer sentCheck;
+    Clock::time_point started = Clock::now(), idleSince = started, sentBy = started;
 };
 
 }  // namespace

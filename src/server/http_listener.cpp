@@ -28,6 +28,9 @@ constexpr const char* KeyExchanges = "X25519:P-256";
 /// connection's handshake nearly twice the processor (threads woken for nothing), while a flood of handshakes needs
 /// more than two.
 constexpr int FewestIoThreads = 2, MostIoThreads = 16;
+/// What a connection asks the kernel to hold of its answers at most, which the kernel doubles for its own keeping: an
+/// answer of 1 MiB still leaves within a few round trips.
+constexpr int KernelSendBytes = 128 << 10;
 
 std::optional<net::ssl::context> MakeTls(const HttpEndpoint& endpoint) {
     if (endpoint.certificate.empty()) return std::nullopt;
@@ -61,6 +64,7 @@ HttpServer::HttpServer(const Api& api, const HttpEndpoint& endpoint, ConnectionL
       admission(limits.total, limits.perAddress),
       workers(static_cast<size_t>(std::max(1, limits.workers))),
       readers(static_cast<size_t>(std::max(1, limits.workers))),
+      turns(workers, static_cast<size_t>(std::max(1, limits.workers / 2))),
       acceptor(std::in_place, net::make_strand(*io)),
       pause(std::in_place, acceptor->get_executor()) {
     Listen(endpoint);
@@ -109,6 +113,8 @@ void HttpServer::Accept() {
 void HttpServer::Admit(tcp::socket socket) {
     ErrorCode error;
     socket.set_option(tcp::no_delay(true), error);
+    // The kernel would let what waits to be sent grow to megabytes for a client that does not read.
+    socket.set_option(net::socket_base::send_buffer_size(KernelSendBytes), error);
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
     std::string address = CountedAddress(peer.address());
@@ -185,6 +191,37 @@ void HttpServer::Stop() {
     pause.reset();
     acceptor.reset();
     io.reset();
+}
+
+void TakingTurns::Run(const std::string& owner, std::function<void()> job) {
+    {
+        const std::lock_guard lock(mutex);
+        Owner& its = owners[owner];
+        if (its.running >= perOwner) {
+            its.waiting.push_back(std::move(job));
+            return;
+        }
+        ++its.running;
+    }
+    Post(owner, std::move(job));
+}
+
+void TakingTurns::Post(const std::string& owner, std::function<void()> job) {
+    net::post(pool, [this, owner, job = std::move(job)] {
+        job();
+        std::function<void()> next;
+        {
+            const std::lock_guard lock(mutex);
+            const auto its = owners.find(owner);
+            if (its->second.waiting.empty()) {
+                if (--its->second.running == 0) owners.erase(its);
+                return;
+            }
+            next = std::move(its->second.waiting.front());
+            its->second.waiting.pop_front();
+        }
+        Post(owner, std::move(next));
+    });
 }
 
 HttpListener::HttpListener(const Api& api, const HttpEndpoint& endpoint, ConnectionLimits limits, std::FILE* accessLog)

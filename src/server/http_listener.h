@@ -29,14 +29,17 @@ struct ConnectionLimits {
     /// A new connection's first head must arrive whole within `headSeconds`, as must every later one from its first
     /// byte; then every few seconds of a body must bring `bodyBytesPerSecond` for each of them, or the rest of it.
     int headSeconds = 10, bodyBytesPerSecond = 4096;
-    /// The bodies being read, as their bytes arrive, and the answers being written, for the whole listener at once, of
-    /// which one address or account holds only a part: past it a request is answered 503 with Retry-After rather than
-    /// read on, or in place of its answer. A small request always fits.
+    /// The bodies being read, as their bytes arrive, and the answers being written, with what the kernel holds of them
+    /// until the client has taken them, for the whole listener at once, of which one address or account holds only a
+    /// part: past it a request is answered 503 with Retry-After rather than read on, or in place of its answer. A small
+    /// request always fits.
     int heldMiB = 256;
-    /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`.
+    /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`, or the
+    /// connection is reset.
     int idleSeconds = 30, writeSeconds = 30;
     /// Threads that move bytes (0: one for every two of the machine's processor threads, 2 to 16), and threads that
-    /// run the operations; as many again run the reads (GET and HEAD).
+    /// run the operations, at most half of them for one account, or one address without a token; as many again run
+    /// the reads (GET and HEAD).
     int ioThreads = 2, workers = 4;
 };
 

@@ -9,6 +9,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,27 @@ public:
 
 protected:
     ~Waiting() = default;
+};
+
+/// Runs jobs on a pool of threads, at most `perOwner` of one owner's at once, an owner being a player or an address:
+/// the rest of an owner's wait in order, each sent to the pool as one of its own ends, so that one with many jobs
+/// holds only a few threads and the jobs of others wait behind few of its own.
+class TakingTurns {
+public:
+    TakingTurns(boost::asio::thread_pool& pool, size_t perOwner) : pool(pool), perOwner(perOwner) {}
+    void Run(const std::string& owner, std::function<void()> job);
+
+private:
+    struct Owner {
+        size_t running = 0;
+        std::deque<std::function<void()>> waiting;
+    };
+    void Post(const std::string& owner, std::function<void()> job);
+
+    boost::asio::thread_pool& pool;
+    const size_t perOwner;
+    std::mutex mutex;
+    std::unordered_map<std::string, Owner> owners;
 };
 
 /// The listener's state that its connections share.
@@ -82,6 +105,8 @@ public:
     /// The operations, and apart from them as many threads for GET and HEAD, which only read: however many requests
     /// wait there for the one writer, a read finds a thread free.
     boost::asio::thread_pool workers, readers;
+    /// The operations' turns on `workers`.
+    TakingTurns turns;
 
 private:
     void Listen(const HttpEndpoint& endpoint);

@@ -6,9 +6,8 @@
 namespace server {
 namespace {
 
-/// What each request holds beside the pool: a small request (a score, a small save, a GET of a few KiB) never waits
-/// for memory that others hold. Out of the budget, as much as every connection's is kept for it, up to a quarter.
-constexpr uint64_t SmallBytes = 16 << 10;
+/// Out of the budget, as much as every connection's small request is kept for them, up to a quarter.
+constexpr uint64_t SmallBytes = SmallRequestBytes;
 constexpr uint64_t MostKeptForSmall = 4;
 /// One address, and one account, may hold this share of the pool, and at least a whole save and its answer.
 constexpr uint64_t PartsOfPool = 8, FewestPartBytes = 2 << 20;
@@ -79,27 +78,59 @@ void MemoryBudget::HoldAnyway(const std::string& address, int64_t account, uint6
     if (account != 0) shares.byAccount[account] += more;
 }
 
+void MemoryBudget::GiveBack(const std::string& address, int64_t account, uint64_t held, uint64_t bytes) {
+    const uint64_t less = BeyondSmall(held) - BeyondSmall(held - std::min(held, bytes));
+    if (less == 0) return;
+    const std::lock_guard lock(mutex);
+    shares.pool -= less;
+    Give(shares.byAddress, address, less);
+    if (account == 0) return;
+    Give(shares.byAccount, account, less);
+    if (shares.spent.erase(account) > 0) spentAccounts = shares.spent.size();
+}
+
 bool MemoryBudget::Spent(int64_t account) {
     const std::lock_guard lock(mutex);
     return shares.spent.contains(account);
 }
 
-bool BudgetShare::Hold(uint64_t bytes, int64_t onBehalfOf) {
-    // A request is counted for one account at a time: what it held for another is given back first.
-    if (onBehalfOf != account) LetGo();
-    if (!budget.Hold(address, onBehalfOf, held, bytes)) return false;
+BudgetShare::~BudgetShare() { budget.LetGo(address, account, request + sent); }
+
+void BudgetShare::CountFor(int64_t onBehalfOf) {
+    if (onBehalfOf == account) return;
+    // A request is counted for one account at a time; what the kernel holds goes with it.
+    budget.LetGo(address, account, std::exchange(request, 0) + sent);
     account = onBehalfOf;
-    held += bytes;
+    budget.HoldAnyway(address, account, 0, sent);
+}
+
+bool BudgetShare::Hold(uint64_t bytes, int64_t onBehalfOf) {
+    CountFor(onBehalfOf);
+    if (!budget.Hold(address, account, request + sent, bytes)) return false;
+    request += bytes;
     return true;
 }
 
 void BudgetShare::HoldInstead(uint64_t bytes, int64_t onBehalfOf) {
-    if (onBehalfOf != account || bytes < held) LetGo();
-    budget.HoldAnyway(address, onBehalfOf, held, bytes - held);
-    account = onBehalfOf;
-    held = bytes;
+    CountFor(onBehalfOf);
+    if (bytes < request)
+        budget.GiveBack(address, account, request + sent, request - bytes);
+    else
+        budget.HoldAnyway(address, account, request + sent, bytes - request);
+    request = bytes;
 }
 
-void BudgetShare::LetGo() { budget.LetGo(address, account, std::exchange(held, 0)); }
+void BudgetShare::LetGo() {
+    budget.GiveBack(address, account, request + sent, request);
+    request = 0;
+}
+
+void BudgetShare::Sent(uint64_t bytes) {
+    if (bytes < sent)
+        budget.GiveBack(address, account, request + sent, sent - bytes);
+    else
+        budget.HoldAnyway(address, account, request + sent, bytes - sent);
+    sent = bytes;
+}
 
 }  // namespace server

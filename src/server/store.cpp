@@ -40,9 +40,9 @@ Store::Store(const std::filesystem::path& folder, Seed seed, TimeSource now, Sig
     if (drawSeed) draws.emplace(static_cast<std::mt19937::result_type>(*drawSeed));
 }
 
-void Store::Transact(const std::function<void()>& work) {
+void Store::Transact(const std::function<void()>& work, const std::string& whose) {
     if (TransactReading(work)) return;
-    Database::Writing writing(database);
+    Database::Writing writing(database, whose);
     signUpsTaken.clear();
     try {
         work();

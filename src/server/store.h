@@ -35,8 +35,10 @@ public:
 
     /// Runs `work` as one transaction, from any thread; the members below may only be used inside it. Work that only
     /// reads runs beside other work on a snapshot of its own. Once it would change anything, it starts again as the one
-    /// writer, so everything that it does before its first change may be done twice.
-    void Transact(const std::function<void()>& work);
+    /// writer, so everything that it does before its first change may be done twice. The writer is taken in `whose`
+    /// turn, a player's or an address's: each who waits for it has it in turn, however many writes it has waiting.
+    /// `whose` is read once the work has run on its snapshot, so that the work may say whose it is.
+    void Transact(const std::function<void()>& work, const std::string& whose = {});
 
     std::optional<int64_t> UserOfToken(const std::string& token);
     /// Keeps an analysis record or realtime event, forgetting the oldest of its sender's past that sender's share.

@@ -1,12 +1,19 @@
 #include "server/http_listener.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -489,6 +496,135 @@ TEST_P(ListenerBudgetTest, OneAccountsBodiesOrAnswersLeaveOthersSmallRequestsAns
 
 INSTANTIATE_TEST_SUITE_P(BodiesAndAnswers, ListenerBudgetTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "UnreadAnswers" : "PacedBodies"; });
+
+/// Calls `each` with every TCP socket of this process on `port`, both ends of its connections.
+void ForEachSocketOnPort(int port, const std::function<void(int)>& each) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int file = std::stoi(entry.path().filename().string());
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET)
+            continue;
+        if (getpeername(file, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) peer.sin_port = 0;
+        if (ntohs(local.sin_port) == port || ntohs(peer.sin_port) == port) each(file);
+    }
+}
+
+/// The bytes that the kernel holds for this process's TCP sockets on `port`, as it counts them against the system's
+/// TCP memory: what waits to be read, what waits to be sent or acknowledged, and what it has set aside.
+int64_t KernelBytesOnPort(int port) {
+    int64_t bytes = 0;
+    ForEachSocketOnPort(port, [&bytes](int file) {
+        std::array<uint32_t, SK_MEMINFO_VARS> memory{};
+        socklen_t memorySize = sizeof memory;
+        if (getsockopt(file, SOL_SOCKET, SO_MEMINFO, memory.data(), &memorySize) != 0) return;
+        bytes += int64_t{memory[SK_MEMINFO_RMEM_ALLOC]} + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
+    });
+    return bytes;
+}
+
+TEST_F(ListenerTest, UnreadAnswersHoldLittleOfTheKernelsMemory) {
+    Start();
+    const std::string token = Token("127.0.18.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.18.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
+              200);
+    // 32 connections from 8 addresses, each with a 4 KiB receive buffer, ask eight times for the save of 1 MiB and
+    // never read; what the kernel holds for them is looked at until it stops growing.
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 32; ++client) {
+        held.emplace_back(fmt::format("127.0.18.{}", 10 + client / 4), port, 4 << 10);
+        std::string asks;
+        for (int ask = 0; ask < 8; ++ask) asks += SaveGet(token);
+        held.back().Send(asks);
+    }
+    int64_t most = 0;
+    for (auto grew = Clock::now(); Clock::now() - grew < 1s;) {
+        std::this_thread::sleep_for(100ms);
+        if (const int64_t bytes = KernelBytesOnPort(port); bytes > most) {
+            most = bytes;
+            grew = Clock::now();
+        }
+    }
+    RecordProperty("kernelKiB", static_cast<int>(most >> 10));
+    EXPECT_LT(most, 32 << 20);
+    // The honest player is still served beside them.
+    const std::string player = Token("127.0.18.2", "player");
+    const auto [saves, reads] = SmallSavesAndReads("127.0.18.2", port, player);
+    EXPECT_EQ(saves, 20);
+    EXPECT_EQ(reads, 20);
+}
+
+TEST_F(ListenerTest, AnAnswerThatDoesNotLeaveInTimeIsDroppedWithAllTheKernelHoldsOfIt) {
+    Start({.perAddress = 32, .writeSeconds = 1});
+    const std::string token = Token("127.0.24.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.24.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
+              200);
+    // Four clients that never read ask for the save; past the deadline the server gives up on them, and the kernel
+    // must not go on holding their answers for as long as they keep their end open: they are told so by a reset.
+    std::vector<LoopbackConnection> held;
+    for (int client = 0; client < 4; ++client) {
+        held.emplace_back("127.0.24.2", port, 4 << 10);
+        held.back().Send(SaveGet(token));
+    }
+    const auto connected = [this] {
+        int open = 0;
+        ForEachSocketOnPort(port, [&open](int file) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            open += getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
+        });
+        return open;
+    };
+    const auto start = Clock::now();
+    while (connected() > 0 && Clock::now() - start < 10s) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(connected(), 0);
+}
+
+/// The middle of `values`.
+template <typename Value>
+Value Median(std::vector<Value> values) {
+    std::nth_element(values.begin(), values.begin() + std::ssize(values) / 2, values.end());
+    return values[values.size() / 2];
+}
+
+TEST_F(ListenerTest, OneAccountsBigSavesLeaveAnothersSmallSavesTheirTurn) {
+    Start();
+    const std::string greedy = Token("127.0.19.1", "greedy"), player = Token("127.0.19.2", "player");
+    // One account saves 1 MiB back to back on 16 kept connections, while another player saves 2 KB 40 times, one after
+    // another; for each of those, how long it took and how many of the big saves were answered meanwhile.
+    const std::string whole = SaveHead(greedy, SaveBody(1 << 20).size()) + SaveBody(1 << 20);
+    std::atomic<bool> done = false;
+    std::atomic<int> bigSaves = 0;
+    Clients savers(16, [&](int saver) {
+        LoopbackConnection saving(fmt::format("127.0.19.{}", 10 + saver / 4), port);
+        while (!done && saving.Send(whole) && saving.ReadAnswer(10s).starts_with("HTTP/1.1 200 ")) ++bigSaves;
+    });
+    for (const auto start = Clock::now(); bigSaves < 32 && Clock::now() - start < 30s;)
+        std::this_thread::sleep_for(10ms);
+    std::vector<double> took;
+    std::vector<int> passed;
+    LoopbackConnection saving("127.0.19.2", port);
+    const std::string small = SaveBody(2000);
+    for (int save = 0; save < 40; ++save) {
+        const int before = bigSaves;
+        const auto start = Clock::now();
+        saving.Send(SaveHead(player, small.size()) + small);
+        EXPECT_TRUE(saving.ReadAnswer(10s).starts_with("HTTP/1.1 200 "));
+        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        passed.push_back(bigSaves - before);
+    }
+    done = true;
+    savers.Join();
+    const double p50 = Median(took);
+    RecordProperty("p50us", static_cast<int>(p50 * 1000));
+    RecordProperty("bigSavesPassedP50", Median(passed));
+    RecordProperty("bigSaves", bigSaves.load());
+    // Waiting its turn, a small save lets at most a few big ones by, however fast the machine runs them.
+    EXPECT_LE(Median(passed), 3) << testing::PrintToString(passed);
+#if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
+    EXPECT_LT(p50, 20.0) << testing::PrintToString(took);
+#endif
+}
 
 TEST_F(ListenerTest, ABurstOfSignUpsFromOneAddressMakesFewAccountsAndOthersGoOn) {
     Start();

@@ -55,7 +55,8 @@ void Describe(CLI::App& program, Arguments& arguments) {
     limit("--per-address", limits.perAddress, "Connections held at once from one address (an IPv6 /64)");
     limit("--head-seconds", limits.headSeconds, "A request's head must arrive whole within this");
     limit("--body-rate", limits.bodyBytesPerSecond, "Bytes a second that a body must at least arrive at");
-    limit("--held-mib", limits.heldMiB, "MiB of bodies and answers held at once; past it a request is answered 503");
+    limit("--held-mib", limits.heldMiB,
+          "MiB of bodies and answers held at once, in the kernel's buffers too; past it a request is answered 503");
     limit("--idle-seconds", limits.idleSeconds, "A kept connection waits this long for its next request");
     limit("--write-seconds", limits.writeSeconds, "An answer must leave within this");
     program

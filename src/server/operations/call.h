@@ -50,7 +50,7 @@ struct Call {
     Store& store;
     Database& database;
     int64_t user;
-    Input input;
+    const Input& input;
     /// Where the request came from, as the listener counts addresses.
     const std::string& address;
     /// Set by an operation whose answer only reads what it changed: that is read once the change has landed, on a
