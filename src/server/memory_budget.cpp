@@ -59,14 +59,7 @@ bool MemoryBudget::Hold(const std::string& address, int64_t account, uint64_t he
 }
 
 void MemoryBudget::LetGo(const std::string& address, int64_t account, uint64_t held) {
-    const uint64_t beyond = BeyondSmall(held);
-    if (beyond == 0) return;
-    const std::lock_guard lock(mutex);
-    shares.pool -= beyond;
-    Give(shares.byAddress, address, beyond);
-    if (account == 0) return;
-    Give(shares.byAccount, account, beyond);
-    if (shares.spent.erase(account) > 0) spentAccounts = shares.spent.size();
+    GiveBack(address, account, held, held);
 }
 
 void MemoryBudget::HoldAnyway(const std::string& address, int64_t account, uint64_t held, uint64_t bytes) {
