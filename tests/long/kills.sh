@@ -49,13 +49,13 @@ launch() {
     plays=$now
 }
 
-# play DATA SECONDS: plays until that moment, then stops the game dead.
+# play DATA SECONDS: plays until that moment, then stops the game dead, counting it in stopped; a play that ends sooner
+# is not waited for.
+stopped=0
 play() {
-    "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
-    local child=$!
-    sleep "$2"
-    kill -KILL "$child" 2>/dev/null || true
-    wait "$child" 2>/dev/null || true
+    local status=0
+    timeout --foreground -s KILL "$2" "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 || status=$?
+    ((status != 137)) || ((++stopped))
 }
 
 # Moments are spread over the time that the whole play takes on this build, with as many played side by side as the
@@ -75,7 +75,7 @@ for lane in "${lanes[@]}"; do wait "$lane"; done
 hundredths=$(sort -n "$work"/hundredths* | tail -n 1)
 # moment: sets at to a random moment of the whole play, in seconds; in this shell, so that the seed decides it.
 moment() {
-    local hundredth=$(((RANDOM * 32768 + RANDOM) % hundredths))
+    local hundredth=$(((RANDOM * 32768 + RANDOM) % hundredths + 1))
     printf -v at '%d.%02d' $((hundredth / 100)) $((hundredth % 100))
 }
 
@@ -93,7 +93,8 @@ kill_folder() {
             return 1
         }
     done
-    echo "folder $folder: every launch reached the menu; level 2 was played $plays times"
+    echo "folder $folder: $stopped kills stopped the play, the rest came after its end; every launch reached the menu;" \
+        "level 2 was played $plays times"
 }
 for ((folder = 1; folder <= folders; ++folder)); do
     kill_folder "$folder" &
@@ -117,7 +118,8 @@ for ((fill = 1; fill <= 10; ++fill)); do
     moment
     "$playtest" --data "$data" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
     child=$!
-    sleep "$at"
+    # Until the moment, or the play's end if that comes first.
+    timeout --foreground "$at" tail --pid="$child" -f /dev/null || true
     dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
     sleep 1
     kill -KILL "$child" 2>/dev/null || true
