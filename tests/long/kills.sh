@@ -54,7 +54,8 @@ launch() {
 stopped=0
 play() {
     local status=0
-    timeout --foreground -s KILL "$2" "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 || status=$?
+    timeout --foreground -s KILL "$2" "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 ||
+        status=$?
     ((status != 137)) || ((++stopped))
 }
 
@@ -93,8 +94,8 @@ kill_folder() {
             return 1
         }
     done
-    echo "folder $folder: $stopped kills stopped the play, the rest came after its end; every launch reached the menu;" \
-        "level 2 was played $plays times"
+    echo "folder $folder: $stopped kills stopped the play, the rest came after its end;" \
+        "every launch reached the menu; level 2 was played $plays times"
 }
 for ((folder = 1; folder <= folders; ++folder)); do
     kill_folder "$folder" &
@@ -103,7 +104,7 @@ done
 failed=0
 for lane in "${lanes[@]}"; do wait "$lane" || failed=1; done
 ((failed == 0)) || exit 1
-echo "$kills kills within $((hundredths / 100)) s of play on $folders folders: every launch reached the menu"
+echo "$kills kills within $((hundredths / 100)) s of play, on $folders data folder(s): every launch reached the menu"
 
 # A full disk needs a file system of its own, which only root can mount.
 if ((EUID != 0)) || ! mkdir "$disk" || ! mount -t tmpfs -o size=16m tmpfs "$disk"; then
