@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# kills.sh PLAYTEST [SEED] [KILLS]
-# Stops the game dead at random moments of play, and fills its disk at random moments, on one data folder. After each,
-# the next launch must reach the menu with no damaged file set aside and no battle forgotten that a save had kept.
+# kills.sh PLAYTEST [SEED] [KILLS] [FOLDERS]
+# Stops the game dead at random moments of play, and fills its disk at random moments. The kills are shared among
+# FOLDERS data folders (1) played side by side, each in turn; after each, the next launch on that folder must reach the
+# menu with no damaged file set aside and no battle forgotten that a save had kept.
 set -euo pipefail
-playtest=$(readlink -f "$1") seed=${2:-1} kills=${3:-200}
-RANDOM=$seed
+playtest=$(readlink -f "$1") seed=${2:-1} kills=${3:-200} folders=${4:-1}
 work=$(mktemp -d)
 disk=$work/disk
 cleanup() {
@@ -34,48 +34,77 @@ launch() {
     local data=$1 output now
     if ! output=$(timeout 120 "$playtest" --data "$data" "$work/launch.play" 2>&1); then
         printf 'The launch after %s failed:\n%s\n' "$2" "$output" >&2
-        exit 1
+        return 1
     fi
     if compgen -G "$data/logs/*.unreadable" >/dev/null; then
         printf 'After %s a damaged file was set aside:\n' "$2" >&2
         ls "$data/logs" >&2
-        exit 1
+        return 1
     fi
     now=${output##*= }
     if ((now < plays)); then
         echo "After $2 the save remembers $now battles of level 2, before it $plays" >&2
-        exit 1
+        return 1
     fi
     plays=$now
 }
 
-# play DATA SECONDS: plays until that moment, then stops the game dead.
+# play DATA SECONDS: plays until that moment, then stops the game dead, counting it in stopped; a play that ends sooner
+# is not waited for.
+stopped=0
 play() {
-    "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
-    local child=$!
-    sleep "$2"
-    kill -KILL "$child" 2>/dev/null || true
-    wait "$child" 2>/dev/null || true
+    local status=0
+    timeout --foreground -s KILL "$2" "$playtest" --data "$1" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 ||
+        status=$?
+    ((status != 137)) || ((++stopped))
 }
 
-data=$work/data
-printf 'veteran\n' | "$playtest" --data "$data" - >/dev/null
-# Moments are spread over the time that the whole play takes on this build, so that a slow one is stopped all along too.
-cp -r "$data" "$work/timed"
-start=$(date +%s%N)
-"$playtest" --data "$work/timed" "$work/battles.play" >/dev/null 2>&1 || true
-hundredths=$((($(date +%s%N) - start) / 10000000 + 1))
-moment() {
-    local at=$((RANDOM * 32768 + RANDOM))
-    at=$((at % hundredths))
-    printf '%d.%02d' $((at / 100)) $((at % 100))
-}
-for ((kill = 1; kill <= kills; ++kill)); do
-    at=$(moment)
-    play "$data" "$at"
-    launch "$data" "kill $kill at $at s"
+# Moments are spread over the time that the whole play takes on this build, with as many played side by side as the
+# kills will be, so that a slow one is stopped all along too. Each folder starts as a veteran's.
+for ((folder = 1; folder <= folders; ++folder)); do
+    (
+        printf 'veteran\n' | "$playtest" --data "$work/data$folder" - >/dev/null
+        cp -r "$work/data$folder" "$work/timed$folder"
+        start=$(date +%s%N)
+        "$playtest" --data "$work/timed$folder" "$work/battles.play" >/dev/null 2>&1 || true
+        echo $((($(date +%s%N) - start) / 10000000 + 1)) >"$work/hundredths$folder"
+        rm -rf "$work/timed$folder"
+    ) &
+    lanes[folder]=$!
 done
-echo "$kills kills within $((hundredths / 100)) s of play: every launch reached the menu; level 2 was played $plays times"
+for lane in "${lanes[@]}"; do wait "$lane"; done
+hundredths=$(sort -n "$work"/hundredths* | tail -n 1)
+# moment: sets at to a random moment of the whole play, in seconds; in this shell, so that the seed decides it.
+moment() {
+    local hundredth=$(((RANDOM * 32768 + RANDOM) % hundredths + 1))
+    printf -v at '%d.%02d' $((hundredth / 100)) $((hundredth % 100))
+}
+
+# kill_folder FOLDER: that folder's share of the kills, each at a random moment and followed by a launch; stops early
+# once any folder has failed.
+kill_folder() {
+    local folder=$1 data=$work/data$1 kill
+    RANDOM=$((seed * folders + folder - 1))
+    for ((kill = folder; kill <= kills; kill += folders)); do
+        [ -e "$work/failed" ] && return 1
+        moment
+        play "$data" "$at"
+        launch "$data" "kill $kill at $at s" || {
+            touch "$work/failed"
+            return 1
+        }
+    done
+    echo "folder $folder: $stopped kills stopped the play, the rest came after its end;" \
+        "every launch reached the menu; level 2 was played $plays times"
+}
+for ((folder = 1; folder <= folders; ++folder)); do
+    kill_folder "$folder" &
+    lanes[folder]=$!
+done
+failed=0
+for lane in "${lanes[@]}"; do wait "$lane" || failed=1; done
+((failed == 0)) || exit 1
+echo "$kills kills within $((hundredths / 100)) s of play, on $folders data folder(s): every launch reached the menu"
 
 # A full disk needs a file system of its own, which only root can mount.
 if ((EUID != 0)) || ! mkdir "$disk" || ! mount -t tmpfs -o size=16m tmpfs "$disk"; then
@@ -84,12 +113,14 @@ if ((EUID != 0)) || ! mkdir "$disk" || ! mount -t tmpfs -o size=16m tmpfs "$disk
 fi
 data=$disk/data
 plays=0
+RANDOM=$((seed * folders + folders))
 printf 'veteran\n' | "$playtest" --data "$data" - >/dev/null
 for ((fill = 1; fill <= 10; ++fill)); do
-    at=$(moment)
+    moment
     "$playtest" --data "$data" --seed "$RANDOM" "$work/battles.play" >/dev/null 2>&1 &
     child=$!
-    sleep "$at"
+    # Until the moment, or the play's end if that comes first.
+    timeout --foreground "$at" tail --pid="$child" -f /dev/null || true
     dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
     sleep 1
     kill -KILL "$child" 2>/dev/null || true
@@ -109,6 +140,6 @@ for ((fill = 1; fill <= 10; ++fill)); do
         exit 1
     fi
     rm "$disk/filler"
-    launch "$data" "a full disk at $at s"
+    launch "$data" "a full disk at $at s" || exit 1
 done
 echo "10 full disks: every launch after them reached the menu with its save"
