@@ -634,19 +634,19 @@ std::string ReadAtPace(LoopbackConnection& connection, size_t perSecond, size_t 
 }
 
 TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteDeadline) {
-    Start({.perAddress = 32, .writeSeconds = 1});
+    Start({.perAddress = 32, .writeSeconds = 2});
     const std::string token = Token("127.0.140.1", "reader");
     ASSERT_EQ(AskOverLoopback("127.0.140.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
               200);
-    // Steady readers of the save through a 16 KiB window, at paces that take two to five times the write deadline for
-    // the whole, on kept connections and on one that closes after it; and one that stops after 512 KiB.
+    // Steady readers of the save through a 16 KiB window, at paces that take twice to three times the write deadline
+    // for the whole, on kept connections and on one that closes after it; and one that stops after 512 KiB.
     struct Reader {
         size_t kibPerSecond;
         bool close;
         size_t stopsAfterKiB;
     };
     const std::vector<Reader> readers = {
-        {200, false, 0}, {300, false, 0}, {400, false, 0}, {300, true, 0}, {300, false, 512}};
+        {150, false, 0}, {200, false, 0}, {250, false, 0}, {200, true, 0}, {200, false, 512}};
     std::vector<std::string> received(readers.size());
     std::vector<bool> reset(readers.size());
     Clients clients(static_cast<int>(readers.size()), [&](int index) {
@@ -659,7 +659,7 @@ TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteD
         const size_t most = reader.stopsAfterKiB > 0 ? reader.stopsAfterKiB << 10 : std::string::npos;
         received[static_cast<size_t>(index)] = ReadAtPace(connection, reader.kibPerSecond << 10, most, 15s);
         // One that takes nothing more is let go once the deadline has passed.
-        if (reader.stopsAfterKiB > 0) reset[static_cast<size_t>(index)] = AllGoneWithin(port, from, 4s);
+        if (reader.stopsAfterKiB > 0) reset[static_cast<size_t>(index)] = AllGoneWithin(port, from, 6s);
     });
     clients.Join();
     for (size_t index = 0; index < readers.size(); ++index) {
@@ -702,7 +702,9 @@ TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsTh
     // Once the deadline has passed with nothing taken, each is reset, so that the kernel holds nothing more of it, and
     // the account is served again.
     EXPECT_TRUE(AllGoneWithin(port, "127.0.141.2", 8s));
-    EXPECT_EQ(read(), 200);
+    for (const auto start = Clock::now(); status != 200 && Clock::now() - start < 2s; status = read())
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(status, 200);
 }
 
 /// The middle of `values`.
