@@ -417,11 +417,16 @@ private:
             Abandon(false);
             return End();
         }
-        if (held > 0 && Clock::now() - tookAt >= std::chrono::seconds(server.limits.writeSeconds)) {
+        const auto deadline = tookAt + std::chrono::seconds(server.limits.writeSeconds);
+        if (held > 0 && Clock::now() >= deadline) {
             Abandon(true);
             return End();
         }
         if (sending == Sending::Draining && server.draining) return Finish();
+        // Looked at again by the deadline too, so that it is kept to the millisecond.
+        if (held > 0)
+            next =
+                std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()), FirstSentCheck, next);
         Watch(next);
     }
 
