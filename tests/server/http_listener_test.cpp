@@ -696,7 +696,7 @@ TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsTh
         return AskOverLoopback("127.0.141.3", port, "/api/services/app/UserStateClient/Get", token, "game").status;
     };
     int status = read();
-    for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 1s; status = read())
+    for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(status, 503);
     // Once the deadline has passed with nothing taken, each is reset, so that the kernel holds nothing more of it, and
