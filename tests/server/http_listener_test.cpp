@@ -647,8 +647,12 @@ TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteD
     };
     const std::vector<Reader> readers = {
         {150, false, 0}, {200, false, 0}, {250, false, 0}, {200, true, 0}, {200, false, 512}};
-    std::vector<std::string> received(readers.size());
-    std::vector<bool> reset(readers.size());
+    // What each got, and whether it was let go; each client thread writes its own.
+    struct Result {
+        std::string received;
+        bool reset = false;
+    };
+    std::vector<Result> results(readers.size());
     Clients clients(static_cast<int>(readers.size()), [&](int index) {
         const Reader& reader = readers[static_cast<size_t>(index)];
         const std::string from = fmt::format("127.0.140.{}", 10 + index);
@@ -657,21 +661,23 @@ TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteD
         if (reader.close) get.insert(get.size() - 2, "Connection: close\r\n");
         connection.Send(get);
         const size_t most = reader.stopsAfterKiB > 0 ? reader.stopsAfterKiB << 10 : std::string::npos;
-        received[static_cast<size_t>(index)] = ReadAtPace(connection, reader.kibPerSecond << 10, most, 15s);
+        Result& result = results[static_cast<size_t>(index)];
+        result.received = ReadAtPace(connection, reader.kibPerSecond << 10, most, 15s);
         // One that takes nothing more is let go once the deadline has passed.
-        if (reader.stopsAfterKiB > 0) reset[static_cast<size_t>(index)] = AllGoneWithin(port, from, 6s);
+        if (reader.stopsAfterKiB > 0) result.reset = AllGoneWithin(port, from, 6s);
     });
     clients.Join();
     for (size_t index = 0; index < readers.size(); ++index) {
         const Reader& reader = readers[index];
+        const Result& result = results[index];
         const std::string at = fmt::format("{} KiB/s{}", reader.kibPerSecond, reader.close ? ", closing" : "");
         if (reader.stopsAfterKiB == 0) {
-            EXPECT_EQ(WholeAnswers(received[index]).first, 1u)
-                << at << ": " << (received[index].size() >> 10) << " KiB";
-            EXPECT_TRUE(received[index].starts_with("HTTP/1.1 200 ")) << at;
+            EXPECT_EQ(WholeAnswers(result.received).first, 1u)
+                << at << ": " << (result.received.size() >> 10) << " KiB";
+            EXPECT_TRUE(result.received.starts_with("HTTP/1.1 200 ")) << at;
         } else {
-            EXPECT_EQ(received[index].size(), reader.stopsAfterKiB << 10) << at;
-            EXPECT_TRUE(reset[index]) << at << ", stopped";
+            EXPECT_EQ(result.received.size(), reader.stopsAfterKiB << 10) << at;
+            EXPECT_TRUE(result.reset) << at << ", stopped";
         }
     }
 }
