@@ -37,9 +37,9 @@ constexpr uint32_t MaxHeadBytes = 16 << 10;
 constexpr std::chrono::seconds BodyWindow{5};
 /// What a connection reads while it waits for a request.
 constexpr size_t FirstReadBytes = 1024;
-/// How long a closing connection waits for the client to take its last answer and close too, and the most that it
-/// reads meanwhile: a client told no from a head that goes on to send the largest body whole is still let go cleanly,
-/// and one that sends on without end is reset there.
+/// How long a closing connection waits for the client to close too once it has taken the last answer, and the most
+/// that it reads meanwhile: a client told no from a head that goes on to send the largest body whole is still let go
+/// cleanly, and one that sends on without end is reset there.
 constexpr auto LingerTime = 2s;
 constexpr uint64_t LingerBytes = 1 << 20;
 /// What a closing connection reads at once of what the client still sends.
@@ -50,7 +50,7 @@ constexpr std::chrono::seconds RefusalTime{2};
 constexpr const char* RetryAfter = "5";
 /// The longest target that an access-log line shows.
 constexpr size_t LoggedTargetBytes = 200;
-/// How soon, and then at most how seldom, a kept connection looks again at what the kernel holds of its last answer.
+/// How soon, and then at most how seldom, a connection looks again at what the kernel holds of its last answer.
 constexpr std::chrono::milliseconds FirstSentCheck{5}, LastSentCheck{500};
 /// How long a kept connection that a drain finds between requests may still send the next one, when its last answer
 /// has only just left: one sent at once on the answer is then read and answered rather than cut off.
@@ -119,6 +119,7 @@ public:
         net::post(stream.get_executor(), [self = this->shared_from_this(), since] {
             if (self->idleMark != since) return;
             self->idleMark = 0;
+            self->sending = Sending::Nothing;
             self->Tcp().cancel();
             self->sentCheck.cancel();
         });
@@ -330,27 +331,48 @@ private:
         Write(reply.status, keep);
     }
 
+    /// Writes the answer a part at a time, as the kernel takes it.
     void Write(int status, bool keep) {
         keep = keep && !server.draining;
         response.keep_alive(keep);
-        Tcp().expires_after(std::chrono::seconds(server.limits.writeSeconds));
-        // An answer that does not leave in time is dropped with the connection, all that the kernel holds of it too.
+        serializer.emplace(response);
+        // The deadline is on what the client takes, not on the whole: the connection looks at that as it goes.
+        Tcp().expires_never();
         Abandon(true);
-        http::async_write(stream, response, [self = this->shared_from_this(), status, keep](ErrorCode error, size_t) {
-            self->server.Log(self->address, self->method, self->loggedTarget, status, self->started);
-            self->ForgetRequest();
-            if (error) return;
-            self->Abandon(false);
-            if (!keep) return self->Finish();
-            self->sentBy = Clock::now() + std::chrono::seconds(self->server.limits.writeSeconds);
-            // It holds no request meanwhile, and may give its slot to a newcomer.
-            self->Rest();
-            self->AwaitSent(FirstSentCheck);
-        });
+        sending = Sending::Writing;
+        tookAt = Clock::now();
+        lastHeld = KernelHolds();
+        Watch(LastSentCheck);
+        WritePart(status, keep);
+    }
+
+    void WritePart(int status, bool keep) {
+        http::async_write_some(stream, *serializer,
+                               [self = this->shared_from_this(), status, keep](ErrorCode error, size_t size) {
+                                   // Past the kernel's first fill, it takes more only as the client takes some.
+                                   if (size > 0) self->tookAt = Clock::now();
+                                   if (!error && !self->serializer->is_done()) return self->WritePart(status, keep);
+                                   self->Written(error, status, keep);
+                               });
+    }
+
+    void Written(ErrorCode error, int status, bool keep) {
+        server.Log(address, method, loggedTarget, status, started);
+        serializer.reset();
+        // What the kernel holds counts before what the answer held goes back.
+        if (!error) share.Sent(KernelHolds());
+        ForgetRequest();
+        if (error) return End();
+        if (!keep) return Finish();
+        sending = Sending::Draining;
+        // It holds no request meanwhile, and may give its slot to a newcomer.
+        Rest();
+        Look(FirstSentCheck);
     }
 
     /// Whether closing the connection drops what the kernel still holds for the client, rather than leaving the kernel
-    /// to deliver it for as long as the client keeps it waiting.
+    /// to deliver it for as long as the client keeps it waiting: so from an answer's first byte until the kernel holds
+    /// none of it, however the connection ends.
     void Abandon(bool drop) {
         ErrorCode ignored;
         Tcp().socket().set_option(net::socket_base::linger(drop, 0), ignored);
@@ -363,22 +385,56 @@ private:
         return static_cast<uint64_t>(std::max(0, queued));
     }
 
-    /// Reads the next request once the client has taken nearly all of the last answer: until then what the kernel
-    /// holds of it counts against the connection's share, and a client that asks again and again without reading
-    /// holds no more than one answer and the kernel's buffer. Looked at after `wait`, and then less and less often.
-    void AwaitSent(std::chrono::milliseconds wait) {
-        const uint64_t held = KernelHolds();
-        share.Sent(held);
-        if (held <= SmallRequestBytes) {
-            Wake();
-            return AwaitRequest(false);
-        }
-        if (server.draining) return Finish();
-        if (Clock::now() >= sentBy) return Abandon(true);
+    /// Looks at what the kernel holds of the last answer after `wait`, and then less and less often.
+    void Watch(std::chrono::milliseconds wait) {
         sentCheck.expires_after(wait);
         sentCheck.async_wait([self = this->shared_from_this(), wait](ErrorCode error) {
-            if (!error) self->AwaitSent(std::min(2 * wait, LastSentCheck));
+            if (!error) self->Look(std::min(2 * wait, LastSentCheck));
         });
+    }
+
+    /// Until the client has taken the last answer, what the kernel holds of it counts against the connection's share,
+    /// and a client that takes none of it for the write deadline is reset. A kept connection reads its next request
+    /// once the client has taken all but a little, so that a client that asks again and again without reading holds no
+    /// more than one answer and the kernel's buffer; a closing one closes once the client has taken it all.
+    void Look(std::chrono::milliseconds next) {
+        if (sending == Sending::Nothing) return;
+        const uint64_t held = KernelHolds();
+        if (held < lastHeld) tookAt = Clock::now();
+        lastHeld = held;
+        if (sending != Sending::Writing) share.Sent(held);
+        if (sending == Sending::Draining && held <= SmallRequestBytes) {
+            sending = Sending::Tail;
+            Wake();
+            AwaitRequest(false);
+        }
+        if (held == 0 && sending == Sending::Tail) {
+            sending = Sending::Nothing;
+            sentCheck.cancel();
+            return Abandon(false);
+        }
+        if (held == 0 && sending == Sending::Closing && (peerClosed || Clock::now() >= lingerBy)) {
+            Abandon(false);
+            return End();
+        }
+        const auto deadline = tookAt + std::chrono::seconds(server.limits.writeSeconds);
+        if (held > 0 && Clock::now() >= deadline) {
+            Abandon(true);
+            return End();
+        }
+        if (sending == Sending::Draining && server.draining) return Finish();
+        // Looked at again by the deadline too, so that it is kept to the millisecond.
+        if (held > 0)
+            next =
+                std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()), FirstSentCheck, next);
+        Watch(next);
+    }
+
+    /// Closes the connection at once, resetting it or not as `Abandon` last said.
+    void End() {
+        sending = Sending::Nothing;
+        sentCheck.cancel();
+        Tcp().close();
     }
 
     /// Lets go of all that the request and its answer took, so that a kept connection holds no more than a new one.
@@ -392,12 +448,17 @@ private:
     }
 
     /// Closes the connection the way that lets the client read the last answer: TLS says close_notify, and a plain
-    /// connection reads what the client still sends, so that closing with it unread does not reset the connection.
+    /// connection reads what the client still sends, so that closing with it unread does not reset the connection. It
+    /// stays open, and what the kernel holds of the answer counted, until the client has taken it all, rather than
+    /// leaving the kernel to deliver it once no one holds the connection.
     void Finish() {
         if (!std::exchange(closing, true)) --server.live;
-        Tcp().expires_after(LingerTime);
+        sending = Sending::Closing;
+        tookAt = Clock::now();
+        lingerBy = tookAt + LingerTime;
+        Tcp().expires_never();
         if constexpr (Secure) {
-            stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
+            stream.async_shutdown([self = this->shared_from_this()](ErrorCode) { self->PeerClosed(); });
         } else {
             ErrorCode ignored;
             Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -405,6 +466,16 @@ private:
             buffer.shrink_to_fit();
             Linger();
         }
+        Look(FirstSentCheck);
+    }
+
+    /// The client of a closing connection has closed its end too, though it may still be taking the answer.
+    void PeerClosed() {
+        if (sending != Sending::Closing) return;
+        peerClosed = true;
+        if (KernelHolds() > 0) return;
+        Abandon(false);
+        End();
     }
 
     /// Waits for what the client still sends; at each wake, reads and drops all that has come, so that a client that
@@ -413,7 +484,10 @@ private:
         stream.async_read_some(net::buffer(&lingerByte, 1),
                                [self = this->shared_from_this()](ErrorCode error, size_t size) {
                                    self->lingered += size;
-                                   if (!error && self->Discard()) self->Linger();
+                                   if (error == net::error::eof) return self->PeerClosed();
+                                   if (!error && self->Discard()) return self->Linger();
+                                   self->Abandon(true);
+                                   self->End();
                                });
     }
 
@@ -437,21 +511,28 @@ private:
     std::optional<http::request_parser<CountedBody>> parser;
     std::optional<http::response<http::empty_body>> interim;
     http::response<http::string_body> response;
+    std::optional<http::response_serializer<http::string_body>> serializer;
     Request request;
     std::string method, loggedTarget;
     /// What the request's body and answer hold of the listener's memory.
     BudgetShare share;
     /// The route's body limit, and what the body still owes within its window.
     uint64_t bodyLimit = 0, owed = 0;
-    bool headOnly = false, waiting = false, closing = false;
+    bool headOnly = false, waiting = false, closing = false, peerClosed = false;
     /// Where a closing connection waits for what the client still sends, and how much it has read so.
     char lingerByte = 0;
     uint64_t lingered = 0;
     /// Where it stands among the idle connections; 0 while it is not one.
     uint64_t idleMark = 0;
-    /// Looks again at what the kernel holds of an answer sent, until the client must have taken it.
+    /// Where the last answer stands: being written; written on a kept connection, with more than a little of it in the
+    /// kernel, or with a little while the next request is read; or written on a closing one.
+    enum class Sending { Nothing, Writing, Draining, Tail, Closing } sending = Sending::Nothing;
+    /// Looks again at what the kernel holds of the last answer, until the client has taken it.
     net::steady_timer sentCheck;
-    Clock::time_point started = Clock::now(), idleSince = started, sentBy = started;
+    /// What the kernel held of the answer when last looked at.
+    uint64_t lastHeld = 0;
+    /// When the client last took some of the answer, and when a closing connection that holds none of it closes.
+    Clock::time_point started = Clock::now(), idleSince = started, tookAt = started, lingerBy = started;
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ struct ConnectionLimits {
     /// part: past it a request is answered 503 with Retry-After rather than read on, or in place of its answer. A small
     /// request always fits.
     int heldMiB = 256;
-    /// A kept connection waits this long for its next request; an answer must leave within `writeSeconds`, or the
-    /// connection is reset.
+    /// A kept connection waits this long for its next request; a connection whose client takes none of its answer for
+    /// `writeSeconds` is reset, however long the whole takes.
     int idleSeconds = 30, writeSeconds = 30;
     /// Threads that move bytes (0: one for every two of the machine's processor threads, 2 to 16), and threads that
     /// run the operations, at most half of them for one account, or one address without a token; as many again run

@@ -49,6 +49,34 @@ std::string SaveHead(const std::string& token, size_t bytes) {
 /// A cloud save's body of about `bytes`.
 std::string SaveBody(size_t bytes) { return nlohmann::json{{"state", std::string(bytes - 12, 'x')}}.dump(); }
 
+/// How many whole answers `received` begins with, each as long as its head's Content-Length says, and at least how
+/// many bytes the next one still lacks.
+std::pair<size_t, size_t> WholeAnswers(std::string_view received) {
+    for (size_t whole = 0;; ++whole) {
+        const size_t headEnd = received.find("\r\n\r\n");
+        if (headEnd == std::string_view::npos) return {whole, 1};
+        std::string head(received.substr(0, headEnd));
+        std::transform(head.begin(), head.end(), head.begin(), [](char c) { return std::tolower(c); });
+        const size_t length = head.find("\r\ncontent-length:");
+        if (length == std::string::npos) return {whole, 1};
+        const size_t end = headEnd + 4 + std::stoull(head.substr(length + 17));
+        if (received.size() < end) return {whole, end - received.size()};
+        received.remove_prefix(end);
+    }
+}
+
+/// What comes until `answers` whole answers have, the server closes, or nothing new comes for `quiet`.
+std::string ReadAnswers(LoopbackConnection& connection, size_t answers, std::chrono::milliseconds quiet) {
+    std::string received;
+    for (auto [whole, lacking] = WholeAnswers(received); whole < answers;
+         std::tie(whole, lacking) = WholeAnswers(received)) {
+        const std::string more = connection.Read(std::min<size_t>(lacking, 64 << 10), quiet);
+        if (more.empty()) break;
+        received += more;
+    }
+    return received;
+}
+
 /// A backend as players on other machines reach it, on a clock that the test moves.
 class ListenerTest : public testing::Test {
 protected:
@@ -380,7 +408,7 @@ TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
     const LoopbackAnswer refused =
         AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game");
     EXPECT_EQ(refused.status, 503);
-    const std::string answers = stalled.ReadToEnd(2s);
+    const std::string answers = ReadAnswers(stalled, 12, 5s);
     size_t answered = 0;
     for (size_t at = answers.find("HTTP/1.1 200 "); at != std::string::npos; at = answers.find("HTTP/1.1 200 ", at + 1))
         ++answered;
@@ -497,8 +525,8 @@ TEST_P(ListenerBudgetTest, OneAccountsBodiesOrAnswersLeaveOthersSmallRequestsAns
 INSTANTIATE_TEST_SUITE_P(BodiesAndAnswers, ListenerBudgetTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "UnreadAnswers" : "PacedBodies"; });
 
-/// Calls `each` with every TCP socket of this process on `port`, both ends of its connections.
-void ForEachSocketOnPort(int port, const std::function<void(int)>& each) {
+/// Calls `each` with every TCP socket of this process on `port`, both ends of its connections, and the two addresses.
+void ForEachSocketOnPort(int port, const std::function<void(int, const sockaddr_in&, const sockaddr_in&)>& each) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int file = std::stoi(entry.path().filename().string());
         sockaddr_in local{}, peer{};
@@ -506,15 +534,37 @@ void ForEachSocketOnPort(int port, const std::function<void(int)>& each) {
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET)
             continue;
         if (getpeername(file, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) peer.sin_port = 0;
-        if (ntohs(local.sin_port) == port || ntohs(peer.sin_port) == port) each(file);
+        if (ntohs(local.sin_port) == port || ntohs(peer.sin_port) == port) each(file, local, peer);
     }
+}
+
+/// How many of this process's sockets on `port` from or to `client` are connected, both ends of each connection: a
+/// connection that either end has reset or closed is not.
+int ConnectedWith(int port, const std::string& client) {
+    in_addr address{};
+    inet_pton(AF_INET, client.c_str(), &address);
+    int open = 0;
+    ForEachSocketOnPort(port, [&](int file, const sockaddr_in& local, const sockaddr_in& peer) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        open += (local.sin_addr.s_addr == address.s_addr || peer.sin_addr.s_addr == address.s_addr) &&
+                getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
+    });
+    return open;
+}
+
+/// Whether every connection with `client` is gone within `limit`.
+bool AllGoneWithin(int port, const std::string& client, Clock::duration limit) {
+    for (const auto start = Clock::now(); ConnectedWith(port, client) > 0; std::this_thread::sleep_for(50ms))
+        if (Clock::now() - start > limit) return false;
+    return true;
 }
 
 /// The bytes that the kernel holds for this process's TCP sockets on `port`, as it counts them against the system's
 /// TCP memory: what waits to be read, what waits to be sent or acknowledged, and what it has set aside.
 int64_t KernelBytesOnPort(int port) {
     int64_t bytes = 0;
-    ForEachSocketOnPort(port, [&bytes](int file) {
+    ForEachSocketOnPort(port, [&bytes](int file, const sockaddr_in&, const sockaddr_in&) {
         std::array<uint32_t, SK_MEMINFO_VARS> memory{};
         socklen_t memorySize = sizeof memory;
         if (getsockopt(file, SOL_SOCKET, SO_MEMINFO, memory.data(), &memorySize) != 0) return;
@@ -566,18 +616,101 @@ TEST_F(ListenerTest, AnAnswerThatDoesNotLeaveInTimeIsDroppedWithAllTheKernelHold
         held.emplace_back("127.0.24.2", port, 4 << 10);
         held.back().Send(SaveGet(token));
     }
-    const auto connected = [this] {
-        int open = 0;
-        ForEachSocketOnPort(port, [&open](int file) {
-            tcp_info info{};
-            socklen_t size = sizeof info;
-            open += getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
-        });
-        return open;
+    EXPECT_TRUE(AllGoneWithin(port, "127.0.24.2", 10s));
+}
+
+/// Reads what comes at `perSecond`, a little every 10 ms, until an answer is whole, `most` bytes have come or `limit`
+/// has passed.
+std::string ReadAtPace(LoopbackConnection& connection, size_t perSecond, size_t most, Clock::duration limit) {
+    std::string received;
+    for (const auto start = Clock::now(); received.size() < most && WholeAnswers(received).first == 0;) {
+        std::this_thread::sleep_for(10ms);
+        const std::chrono::duration<double> since = Clock::now() - start;
+        if (since > limit) break;
+        const size_t due = std::min(most, static_cast<size_t>(static_cast<double>(perSecond) * since.count()));
+        if (due > received.size()) received += connection.Read(due - received.size(), 0ms);
+    }
+    return received;
+}
+
+TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteDeadline) {
+    Start({.perAddress = 32, .writeSeconds = 2});
+    const std::string token = Token("127.0.140.1", "reader");
+    ASSERT_EQ(AskOverLoopback("127.0.140.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
+              200);
+    // Steady readers of the save through a 16 KiB window, at paces that take twice to three times the write deadline
+    // for the whole, on kept connections and on one that closes after it; and one that stops after 512 KiB.
+    struct Reader {
+        size_t kibPerSecond;
+        bool close;
+        size_t stopsAfterKiB;
     };
-    const auto start = Clock::now();
-    while (connected() > 0 && Clock::now() - start < 10s) std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(connected(), 0);
+    const std::vector<Reader> readers = {
+        {150, false, 0}, {200, false, 0}, {250, false, 0}, {200, true, 0}, {200, false, 512}};
+    // What each got, and whether it was let go; each client thread writes its own.
+    struct Result {
+        std::string received;
+        bool reset = false;
+    };
+    std::vector<Result> results(readers.size());
+    Clients clients(static_cast<int>(readers.size()), [&](int index) {
+        const Reader& reader = readers[static_cast<size_t>(index)];
+        const std::string from = fmt::format("127.0.140.{}", 10 + index);
+        LoopbackConnection connection(from, port, 16 << 10);
+        std::string get = SaveGet(token);
+        if (reader.close) get.insert(get.size() - 2, "Connection: close\r\n");
+        connection.Send(get);
+        const size_t most = reader.stopsAfterKiB > 0 ? reader.stopsAfterKiB << 10 : std::string::npos;
+        Result& result = results[static_cast<size_t>(index)];
+        result.received = ReadAtPace(connection, reader.kibPerSecond << 10, most, 15s);
+        // One that takes nothing more is let go once the deadline has passed.
+        if (reader.stopsAfterKiB > 0) result.reset = AllGoneWithin(port, from, 6s);
+    });
+    clients.Join();
+    for (size_t index = 0; index < readers.size(); ++index) {
+        const Reader& reader = readers[index];
+        const Result& result = results[index];
+        const std::string at = fmt::format("{} KiB/s{}", reader.kibPerSecond, reader.close ? ", closing" : "");
+        if (reader.stopsAfterKiB == 0) {
+            EXPECT_EQ(WholeAnswers(result.received).first, 1u)
+                << at << ": " << (result.received.size() >> 10) << " KiB";
+            EXPECT_TRUE(result.received.starts_with("HTTP/1.1 200 ")) << at;
+        } else {
+            EXPECT_EQ(result.received.size(), reader.stopsAfterKiB << 10) << at;
+            EXPECT_TRUE(result.reset) << at << ", stopped";
+        }
+    }
+}
+
+TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsThenReset) {
+    Start({.perAddress = 32, .heldMiB = 2, .writeSeconds = 3});
+    const std::string token = Token("127.0.141.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.141.1", port, std::string(CloudSave), token, "game", SaveBody(100 << 10)).status,
+              200);
+    // 24 connections from one address, each with a 4 KiB receive buffer, ask for the save and that it be closed after
+    // its answer, which the kernel takes whole, and never read. What the kernel holds of their answers counts against
+    // the account's part (1.5 MiB here) for as long as they keep them, so that the account's read from elsewhere is
+    // refused meanwhile.
+    std::string get = SaveGet(token);
+    get.insert(get.size() - 2, "Connection: close\r\n");
+    std::vector<LoopbackConnection> unread;
+    for (int client = 0; client < 24; ++client) {
+        unread.emplace_back("127.0.141.2", port, 4 << 10);
+        unread.back().Send(get);
+    }
+    const auto read = [&] {
+        return AskOverLoopback("127.0.141.3", port, "/api/services/app/UserStateClient/Get", token, "game").status;
+    };
+    int status = read();
+    for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(status, 503);
+    // Once the deadline has passed with nothing taken, each is reset, so that the kernel holds nothing more of it, and
+    // the account is served again.
+    EXPECT_TRUE(AllGoneWithin(port, "127.0.141.2", 8s));
+    for (const auto start = Clock::now(); status != 200 && Clock::now() - start < 2s; status = read())
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(status, 200);
 }
 
 /// The middle of `values`.

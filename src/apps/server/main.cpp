@@ -58,7 +58,8 @@ void Describe(CLI::App& program, Arguments& arguments) {
     limit("--held-mib", limits.heldMiB,
           "MiB of bodies and answers held at once, in the kernel's buffers too; past it a request is answered 503");
     limit("--idle-seconds", limits.idleSeconds, "A kept connection waits this long for its next request");
-    limit("--write-seconds", limits.writeSeconds, "An answer must leave within this");
+    limit("--write-seconds", limits.writeSeconds,
+          "A connection whose client takes none of its answer this long is reset");
     program
         .add_option("--io-threads", limits.ioThreads, "Threads that move bytes; 0: one for every two processor threads")
         ->capture_default_str()
