@@ -104,27 +104,17 @@ void Database::Turns::Take(const std::string& whose) {
     std::unique_lock lock(mutex);
     if (!std::exchange(taken, true)) return;
     Waiter waiter;
-    std::deque<Waiter*>& queue = waiting[whose];
-    if (queue.empty()) next.push_back(whose);
-    queue.push_back(&waiter);
+    waiting.Push(whose, &waiter);
     waiter.ready.wait(lock, [&waiter] { return waiter.given; });
 }
 
 void Database::Turns::Give() {
     const std::lock_guard lock(mutex);
-    if (next.empty()) {
+    if (waiting.Empty()) {
         taken = false;
         return;
     }
-    const auto found = waiting.find(next.front());
-    next.pop_front();
-    Waiter* waiter = found->second.front();
-    found->second.pop_front();
-    // One with more to write comes again after all who wait now.
-    if (found->second.empty())
-        waiting.erase(found);
-    else
-        next.push_back(found->first);
+    Waiter* waiter = waiting.Pop();
     waiter->given = true;
     waiter->ready.notify_one();
 }

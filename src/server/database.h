@@ -2,16 +2,16 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "server/turns_by_owner.h"
 
 namespace server {
 
@@ -63,9 +63,7 @@ class Database {
         };
         std::mutex mutex;
         bool taken = false;
-        std::map<std::string, std::deque<Waiter*>> waiting;
-        /// Whose turn comes next, one entry for each who waits.
-        std::deque<std::string> next;
+        TurnsByOwner<Waiter*> waiting;
     };
 
     /// One turn of the writer, from its taking to its end.

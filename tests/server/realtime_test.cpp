@@ -383,52 +383,163 @@ TEST_F(RealtimeTest, SilentLinksOnEveryPlaceGiveWayToPlayers) {
         for (int link = 0; link < SharedRealtimeLimits.perAddress; ++link)
             silent.emplace_back(fmt::format("127.0.112.{}", address), shared.TcpPort());
 
-    int answered = 0;
     std::vector<std::string> expected;
-    std::vector<LoopbackConnection> players;
+    std::vector<std::pair<LoopbackConnection, std::string>> players;
     for (int player = 1; player <= 10; ++player) {
-        LoopbackConnection& link = players.emplace_back(fmt::format("127.0.113.{}", player), shared.TcpPort());
+        LoopbackConnection link(fmt::format("127.0.113.{}", player), shared.TcpPort());
         const auto identity = GreetOn(link, "good");
         if (!identity || identity->head != FrameHead::SecureKeyCreated) continue;
-        ++answered;
         expected.push_back(fmt::format(R"(1001 {{"Name":"player {}"}})", player));
         link.Send(LogEvent(1001, identity->key, expected.back().substr(5)));
-        EXPECT_TRUE(GreetOn(link, "good"));
+        players.emplace_back(std::move(link), identity->key);
     }
-    EXPECT_EQ(answered, 10);
+    ASSERT_EQ(players.size(), 10u);
+    for (auto& [link, key] : players) EXPECT_TRUE(GreetOn(link, "good")) << "a player was closed";
     EXPECT_EQ(Kept(), expected);
-    // Those that gave way were the ones quiet longest: 32 for the last address's links, 10 for the players'.
-    for (size_t link = 0; link < 42; ++link) EXPECT_TRUE(silent.at(link).ClosedWithin(3s)) << link;
+    // Those that gave way were silent ones, 42 in all, from the addresses that held the most.
+    const auto closed = [&silent] {
+        return std::count_if(silent.begin(), silent.end(),
+                             [](LoopbackConnection& link) { return link.ClosedWithin(0ms); });
+    };
+    auto count = closed();
+    for (const auto start = std::chrono::steady_clock::now();
+         count < 42 && std::chrono::steady_clock::now() < start + 3s; count = closed())
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(count, 42);
 }
 
-TEST_F(RealtimeTest, RoomIsMadeFromLinksThatNeverGreetedThenFromTheOneQuietLongest) {
-    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, {.total = 4, .perAddress = 3}};
+TEST_F(RealtimeTest, RoomIsMadeFromTheAddressThatHoldsTheMostLinksFromThoseThatNeverGreetedFirst) {
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, {.total = 5, .perAddress = 3}};
     const auto greeted = [&](const std::string& from) {
         LoopbackConnection link(from, limited.TcpPort());
         EXPECT_TRUE(GreetOn(link, "good"));
         return link;
     };
-    LoopbackConnection first = greeted("127.0.114.1"), second = greeted("127.0.114.1"), third = greeted("127.0.114.2");
-    LoopbackConnection silent("127.0.114.3", limited.TcpPort());
-    // The first is heard again, after the silent link came.
-    EXPECT_TRUE(GreetOn(first, "good"));
-
-    // All four places are taken: the newcomer takes the silent link's, though it came last.
-    LoopbackConnection fourth = greeted("127.0.114.4");
+    LoopbackConnection quiet = greeted("127.0.114.1"), first = greeted("127.0.114.2"), second = greeted("127.0.114.2"),
+                       other = greeted("127.0.114.3");
+    LoopbackConnection silent("127.0.114.2", limited.TcpPort());
+    // Past its address's share, a newcomer takes the place of its own address's link that has not greeted, though
+    // others are quieter.
+    LoopbackConnection third = greeted("127.0.114.2");
     EXPECT_TRUE(silent.ClosedWithin(3s));
-    // Then that of the one quiet longest.
+    // All five places are taken: room is made from the address that holds the most, though the link quiet longest
+    // is another's.
+    LoopbackConnection fourth = greeted("127.0.114.4");
+    EXPECT_TRUE(first.ClosedWithin(3s));
+    // With as many as any other, the newcomer's own address gives way.
     LoopbackConnection fifth = greeted("127.0.114.4");
+    EXPECT_TRUE(fourth.ClosedWithin(3s));
+    LoopbackConnection sixth = greeted("127.0.114.5");
     EXPECT_TRUE(second.ClosedWithin(3s));
-    LoopbackConnection sixth("127.0.114.4", limited.TcpPort());
-    EXPECT_TRUE(third.ClosedWithin(3s));
-    // Past its address's share, a newcomer takes the place of its own address's: the one that has not greeted.
-    LoopbackConnection seventh = greeted("127.0.114.4");
-    EXPECT_TRUE(sixth.ClosedWithin(3s));
-    for (LoopbackConnection* link : {&first, &fourth, &fifth, &seventh})
+    // Once every address holds one, a newcomer whose address holds no other goes itself.
+    LoopbackConnection seventh("127.0.114.6", limited.TcpPort());
+    EXPECT_TRUE(seventh.ClosedWithin(3s));
+    for (LoopbackConnection* link : {&quiet, &other, &third, &fifth, &sixth})
         EXPECT_TRUE(GreetOn(*link, "good")) << "a link that should have stayed was closed";
 }
 
-TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
+TEST_F(RealtimeTest, QuietPlayersKeepTheirLinksWhenGreetingLinksTakeEveryPlace) {
+    constexpr RealtimeLimits limits{.total = 32, .perAddress = 8};
+    // Players of a shared backend greet without a token that it knows; those of a local one with theirs. The flood
+    // greets as either would.
+    for (const auto& [floodToken, net] : {std::pair{unknownToken, 140}, std::pair{"good"s, 142}}) {
+        SCOPED_TRACE(floodToken);
+        RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+        struct Player {
+            LoopbackConnection link;
+            std::string token;
+            std::optional<Frame> identity;
+        };
+        std::vector<Player> players;
+        const auto join = [&](const std::string& token) {
+            Player& player = players.emplace_back(
+                Player{{fmt::format("127.0.{}.{}", net, players.size() + 1), limited.TcpPort()}, token, {}});
+            player.identity = GreetOn(player.link, token);
+            ASSERT_TRUE(player.identity) << "player " << players.size();
+        };
+        for (int player = 0; player < 8; ++player) join(player % 2 ? "good" : unknownToken);
+        std::vector<LoopbackConnection> flood;
+        for (int address = 1; address <= 5; ++address)
+            for (int link = 0; link < limits.perAddress; ++link) {
+                // Its answer, or its end when it gave way itself.
+                flood.emplace_back(fmt::format("127.0.{}.{}", net + 1, address), limited.TcpPort())
+                    .Send(Greeting(floodToken));
+                flood.back().Read(Frame::HeaderSize, 3s);
+            }
+        join("good");
+
+        std::vector<std::string> expected;
+        for (Player& player : players) {
+            const bool identified = player.identity->head == FrameHead::SecureKeyCreated;
+            const std::string record = fmt::format(R"({{"Name":"player {}"}})", expected.size() + 1);
+            expected.push_back((identified ? "1001 " : "nobody ") + record);
+            player.link.Send(identified ? LogEvent(1001, player.identity->key, record) : Anonymous(record));
+        }
+        for (Player& player : players) EXPECT_TRUE(GreetOn(player.link, player.token)) << "a player was closed";
+        std::vector<std::string> kept;
+        for (const std::string& record : Kept())
+            if (record.find("player") != std::string::npos) kept.push_back(record);
+        // Each player's in its turn, not in the order sent.
+        std::sort(kept.begin(), kept.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected);
+        store.Transact([this] { store.database.Run("DELETE FROM reports"); });
+    }
+}
+
+TEST_F(RealtimeTest, ALinkThatGivesWayKeepsWhatItReadOnlyWithinItsAddresssShare) {
+    constexpr RealtimeLimits limits{.total = 64, .perAddress = 2, .greeting = 1h};
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+    LoopbackConnection player("127.0.144.1", limited.TcpPort());
+    const auto identity = GreetOn(player, "good");
+    ASSERT_TRUE(identity && identity->head == FrameHead::SecureKeyCreated);
+
+    // With the store's writer held, every record read waits to be kept.
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        store.Transact([&] {
+            store.database.Run("INSERT INTO users (id, name, country) VALUES (1002, '', '')");
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    // Each link greets, which is answered at once, and sends records in the same write; then the next takes its
+    // place.
+    constexpr int Links = 40, RecordsEach = 10;
+    const size_t frameSize = Anonymous(EventOfSize("link 00 record 0", 300)).size();
+    std::vector<LoopbackConnection> floods;
+    std::vector<std::string> expected;
+    for (int link = 0; link < Links; ++link) {
+        std::string frames = Greeting(unknownToken);
+        for (int record = 0; record < RecordsEach; ++record)
+            frames += Anonymous(EventOfSize(fmt::format("link {:02} record {}", link, record), 300));
+        floods.emplace_back("127.0.145.1", limited.TcpPort()).Send(frames);
+        floods.back().Read(Frame::HeaderSize, 3s);
+        if (link % 10 == 0) {
+            expected.push_back(fmt::format(R"(1001 {{"Name":"player {}"}})", link));
+            player.Send(LogEvent(1001, identity->key, expected.back().substr(5)));
+        }
+    }
+    release.set_value();
+    holder.join();
+
+    ASSERT_TRUE(GreetOn(player, "good"));
+    // The last link's records come after those of every link before it.
+    ASSERT_TRUE(GreetOn(floods.back(), unknownToken));
+    std::vector<std::string> players;
+    int flooded = 0;
+    for (const std::string& record : Kept())
+        if (record.starts_with("1001 "))
+            players.push_back(record);
+        else
+            ++flooded;
+    EXPECT_EQ(players, expected);
+    // The address's share is a read of 4 KiB for each of its places; its two links still open may hold as much again.
+    EXPECT_LE(flooded, static_cast<int>(2 * limits.perAddress * 4096 / frameSize)) << "of " << Links * RecordsEach;
+}
+
+TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKeptInTheirTurn) {
     // Held to no greeting time, so that the flood goes on for as long as the players take.
     std::optional<RealtimeListener> flooded;
     flooded.emplace(store, applicationKey, "127.0.0.1", 0, 0, RealtimeLimits{.perAddress = 32, .greeting = 1h});
@@ -436,7 +547,7 @@ TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
     for (int i = 0; burst.size() < (64 << 10); ++i) burst += Anonymous(fmt::format(R"({{"Name":"flood {}"}})", i));
     std::atomic<bool> flooding = true;
     std::vector<std::thread> floods;
-    for (int link = 0; link < 32; ++link)
+    for (int link = 0; link < 128; ++link)
         floods.emplace_back([&, from = fmt::format("127.0.115.{}", 1 + link % 4), port = flooded->TcpPort()] {
             try {
                 LoopbackConnection flood(from, port);
@@ -452,6 +563,8 @@ TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
         std::this_thread::sleep_for(10ms);
 
     std::vector<std::chrono::milliseconds> waits;
+    // How many of the flood's records were kept while a player's first waited.
+    std::vector<int64_t> passedBy;
     std::vector<std::string> expected;
     // Apart, so that the floods are stopped however the players fare.
     const auto play = [&] {
@@ -462,11 +575,19 @@ TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
             waits.push_back(
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent));
             ASSERT_TRUE(identity && identity->head == FrameHead::SecureKeyCreated) << "player " << player;
+            const int64_t before = Newest();
             for (int record = 0; record < 3; ++record) {
                 expected.push_back(fmt::format(R"(1001 {{"Name":"player {} record {}"}})", player, record));
                 link.Send(LogEvent(1001, identity->key, expected.back().substr(5)));
             }
             ASSERT_TRUE(GreetOn(link, "good")) << "player " << player;
+            store.Transact([&] {
+                passedBy.push_back(
+                    store.database
+                        .First("SELECT id FROM reports WHERE body = ?", {expected.at(expected.size() - 3).substr(5)})
+                        ->Integer(0) -
+                    before);
+            });
         }
     };
     play();
@@ -475,6 +596,11 @@ TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKept) {
     for (std::thread& flood : floods) flood.join();
 
     EXPECT_LT(*std::max_element(waits.begin(), waits.end()), 100ms) << testing::PrintToString(waits);
+    // A batch for each flooding address and one under way, each at most a read of 4 KiB, and a few more: not one for
+    // each flooding link.
+    EXPECT_LT(*std::max_element(passedBy.begin(), passedBy.end()),
+              10 * 4096 / Anonymous(R"({"Name":"flood 0"})").size())
+        << testing::PrintToString(passedBy);
     std::vector<std::string> players;
     for (const std::string& record : Kept())
         if (record.starts_with("1001 ")) players.push_back(record);

@@ -75,7 +75,7 @@ void Describe(CLI::App& program, Arguments& arguments) {
         ->check(CLI::PositiveNumber);
     limit("--realtime-links", arguments.realtime.total,
           "Realtime links held at once; past them a newcomer takes the place of one that never greeted, or else of the "
-          "one quiet longest");
+          "one quiet longest, from the address that holds the most");
     limit("--realtime-per-address", arguments.realtime.perAddress,
           "Realtime links held at once from one address; past them likewise among the address's own");
     limit("--realtime-greeting-seconds", arguments.realtimeGreetingSeconds,

@@ -24,6 +24,7 @@
 #include "server/counted_address.h"
 #include "server/realtime/frame.h"
 #include "server/store.h"
+#include "server/turns_by_owner.h"
 
 namespace server {
 namespace {
@@ -61,9 +62,10 @@ bool Guarded(Store& store, const std::function<void()>& work) {
     }
 }
 
-/// Keeps events on a thread of its own, one batch at a time in the order given, so that the reads and the greetings
-/// never wait for the store's writer. Each link has at most one batch here, and reads nothing more until it is kept,
-/// so a link that floods waits behind all the others.
+/// Keeps events on a thread of its own, one batch at a time, so that the reads and the greetings never wait for the
+/// store's writer. The batches take their turns by the address that sent them, so that a player's waits behind one of
+/// each other address's however many links those hold. Each link has at most one batch here, and reads nothing more
+/// until it is kept.
 class Keeper {
 public:
     /// Called on the keeper's thread, with whether every record was kept.
@@ -80,16 +82,25 @@ public:
         thread.join();
     }
 
-    void Add(std::vector<Record> records, Done done) {
+    /// `from` names the batch for `Withdraw`.
+    void Add(const std::string& address, const void* from, std::vector<Record> records, Done done) {
         {
             const std::scoped_lock lock(mutex);
-            batches.push_back({std::move(records), std::move(done)});
+            batches.Push(address, {from, std::move(records), std::move(done)});
         }
         wake.notify_one();
     }
 
+    /// Takes back the batch from `from` while it waits for its turn, without calling its `Done`; false once it is
+    /// being kept, or when there is none.
+    bool Withdraw(const std::string& address, const void* from) {
+        const std::scoped_lock lock(mutex);
+        return batches.Withdraw(address, [from](const Batch& batch) { return batch.from == from; });
+    }
+
 private:
     struct Batch {
+        const void* from;
         std::vector<Record> records;
         Done done;
     };
@@ -97,10 +108,9 @@ private:
     void Run() {
         std::unique_lock lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return stopping || !batches.empty(); });
+            wake.wait(lock, [this] { return stopping || !batches.Empty(); });
             if (stopping) return;
-            Batch batch = std::move(batches.front());
-            batches.pop_front();
+            Batch batch = batches.Pop();
             lock.unlock();
             batch.done(KeepAll(batch.records));
             lock.lock();
@@ -119,7 +129,7 @@ private:
     Store& store;
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Batch> batches;
+    TurnsByOwner<Batch> batches;
     bool stopping = false;
     std::thread thread;
 };
@@ -144,6 +154,8 @@ struct Link : std::enable_shared_from_this<Link> {
     FrameSplitter splitter;
     /// The frames read and not yet handled, in their order; nothing more is read until they are.
     std::deque<Frame> unhandled;
+    /// The bytes of the frames read and not yet kept: those unhandled and those of the batch with the keeper.
+    size_t unkept = 0, batchBytes = 0;
     std::string sessionKey;
     Standing standing = Standing::NotGreeted;
     /// A greeting has been read, answered or not.
@@ -156,6 +168,14 @@ struct Link : std::enable_shared_from_this<Link> {
 using Place = std::tuple<Standing, Clock::time_point, Link*>;
 
 Place PlaceOf(Link& link) { return {link.standing, link.heard, &link}; }
+
+/// The links of one address, and the bytes that they have read and not yet kept, those of links gone too.
+struct Address {
+    std::set<Place> links;
+    size_t unkept = 0;
+};
+
+size_t SizeOf(const Frame& frame) { return Frame::HeaderSize + frame.payload.size(); }
 
 /// An accept that fails until other connections have gone.
 bool IsOutOfResources(const asio::error_code& error) {
@@ -218,18 +238,12 @@ private:
         });
     }
 
-    /// Past a limit, the newcomer takes the place of the link that gives way most readily: its own address's when
-    /// that address holds its share, anyone's when all the links are taken.
     void Admit(tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = CountedAddress(peer.address());
-        const auto fromThere = byAddress.find(address);
-        if (fromThere != byAddress.end() && static_cast<int>(fromThere->second.size()) >= limits.perAddress)
-            Leave(*std::get<Link*>(*fromThere->second.begin()));
-        else if (static_cast<int>(everyone.size()) >= limits.total)
-            Leave(*std::get<Link*>(*everyone.begin()));
+        if (!MakeRoom(address)) return;
         // A client that never reads its answers must not hold up the others.
         socket.non_blocking(true, error);
         KeepProbing(socket);
@@ -242,19 +256,76 @@ private:
         Read(link);
     }
 
+    /// Past a limit, the newcomer takes the place of the link that gives way most readily from its own address, when
+    /// that holds its share or as many links as any other with the newcomer's, else from the address that holds the
+    /// most: so players who hold a link or two each keep theirs against anyone with fewer addresses than there are
+    /// places. False when the newcomer must go itself, its address holding no other.
+    bool MakeRoom(const std::string& newcomer) {
+        const auto own = addresses.find(newcomer);
+        const size_t links = own == addresses.end() ? 0 : own->second.links.size();
+        if (static_cast<int>(links) < limits.perAddress && static_cast<int>(everyone.size()) < limits.total)
+            return true;
+        std::string from = newcomer;
+        if (const auto& [most, address] = *byLinks.rbegin();
+            static_cast<int>(links) < limits.perAddress && most > links + 1)
+            from = address;
+        else if (links == 0)
+            return false;
+        Leave(*std::get<Link*>(*addresses.at(from).links.begin()));
+        return true;
+    }
+
     void Seat(Link& link) {
+        Address& address = addresses[link.address];
+        Recount(link.address, address.links.size(), address.links.size() + 1);
         everyone.insert(PlaceOf(link));
-        byAddress[link.address].insert(PlaceOf(link));
+        address.links.insert(PlaceOf(link));
     }
 
     void Unseat(Link& link) {
+        Address& address = addresses.at(link.address);
+        Recount(link.address, address.links.size(), address.links.size() - 1);
         everyone.erase(PlaceOf(link));
-        const auto fromThere = byAddress.find(link.address);
-        fromThere->second.erase(PlaceOf(link));
-        if (fromThere->second.empty()) byAddress.erase(fromThere);
+        address.links.erase(PlaceOf(link));
+        Forget(link.address);
     }
 
-    /// Gives the link's place back at once; what it sent before is still handled.
+    /// Moves a seated link to where its standing and the time it was last heard place it.
+    void Reseat(Link& link, Standing standing, Clock::time_point heard) {
+        std::set<Place>& ofItsAddress = addresses.at(link.address).links;
+        everyone.erase(PlaceOf(link));
+        ofItsAddress.erase(PlaceOf(link));
+        link.standing = standing;
+        link.heard = heard;
+        everyone.insert(PlaceOf(link));
+        ofItsAddress.insert(PlaceOf(link));
+    }
+
+    void Recount(const std::string& address, size_t before, size_t after) {
+        byLinks.erase({before, address});
+        if (after > 0) byLinks.insert({after, address});
+    }
+
+    /// Lets go of an address that holds no link and has nothing left to keep.
+    void Forget(const std::string& address) {
+        const auto found = addresses.find(address);
+        if (found->second.links.empty() && found->second.unkept == 0) addresses.erase(found);
+    }
+
+    /// Counts bytes that the link has read and not yet kept, or with a negative `change` those kept or dropped.
+    void Count(Link& link, ptrdiff_t change) {
+        link.unkept += change;
+        addresses.at(link.address).unkept += change;
+        if (change < 0) Forget(link.address);
+    }
+
+    /// An address may hold one read for each link that it may hold: what its links that have given way have read is
+    /// kept only within that.
+    bool HoldsPastItsShare(const Link& link) const {
+        return link.unkept > 0 && addresses.at(link.address).unkept > static_cast<size_t>(limits.perAddress) * ReadSize;
+    }
+
+    /// Gives the link's place back at once; what it sent before is still handled, within its address's share.
     void Leave(Link& link) {
         if (link.gone) return;
         link.gone = true;
@@ -264,6 +335,16 @@ private:
         asio::error_code ignored;
         link.socket.close(ignored);
         Serve(link.shared_from_this());
+    }
+
+    /// Forgets what the link has read and not yet kept, its batch too while it waits for its turn.
+    void Drop(Link& link) {
+        if (link.keeping && keeper->Withdraw(link.address, &link)) {
+            link.keeping = false;
+            Count(link, -static_cast<ptrdiff_t>(link.batchBytes));
+        }
+        for (const Frame& frame : link.unhandled) Count(link, -static_cast<ptrdiff_t>(SizeOf(frame)));
+        link.unhandled.clear();
     }
 
     void Read(const std::shared_ptr<Link>& link) {
@@ -277,9 +358,7 @@ private:
                 Take(*link, link->splitter.Flush());
             // What came before the link gave way to another is still kept.
             if (link->gone) return Serve(link);
-            Unseat(*link);
-            link->heard = Clock::now();
-            Seat(*link);
+            Reseat(*link, link->standing, Clock::now());
             if (error) return Leave(*link);
             AwaitTheRest(link);
             Serve(link);
@@ -289,6 +368,7 @@ private:
     void Take(Link& link, std::vector<Frame> frames) {
         for (Frame& frame : frames) {
             link.greetingRead |= frame.head == FrameHead::Connection;
+            Count(link, static_cast<ptrdiff_t>(SizeOf(frame)));
             link.unhandled.push_back(std::move(frame));
         }
     }
@@ -312,25 +392,35 @@ private:
     /// Handles the link's frames in their order: a greeting at once, the records up to the next greeting as one batch
     /// for the keeper, after which the rest follow. Once all are handled, reads on.
     void Serve(const std::shared_ptr<Link>& link) {
+        if (link->gone && HoldsPastItsShare(*link)) Drop(*link);
         while (!link->keeping && !link->unhandled.empty()) {
             if (link->unhandled.front().head == FrameHead::Connection) {
                 const Frame greeting = std::move(link->unhandled.front());
                 link->unhandled.pop_front();
+                Count(*link, -static_cast<ptrdiff_t>(SizeOf(greeting)));
                 Greet(*link, greeting);
                 continue;
             }
             std::vector<Record> records;
+            link->batchBytes = 0;
             for (; !link->unhandled.empty() && link->unhandled.front().head != FrameHead::Connection;
-                 link->unhandled.pop_front())
-                if (auto record = Recorded("tcp", link->address, link->unhandled.front()))
+                 link->unhandled.pop_front()) {
+                const auto size = static_cast<ptrdiff_t>(SizeOf(link->unhandled.front()));
+                if (auto record = Recorded("tcp", link->address, link->unhandled.front())) {
                     records.push_back(std::move(*record));
+                    link->batchBytes += size;
+                } else {
+                    Count(*link, -size);
+                }
+            }
             if (records.empty()) continue;
             link->keeping = true;
-            keeper->Add(std::move(records), [this, link](bool kept) {
+            keeper->Add(link->address, link.get(), std::move(records), [this, link](bool kept) {
                 asio::post(context, [this, link, kept] {
                     link->keeping = false;
+                    Count(*link, -static_cast<ptrdiff_t>(link->batchBytes));
                     if (!kept) {
-                        link->unhandled.clear();
+                        Drop(*link);
                         Leave(*link);
                     }
                     Serve(link);
@@ -351,12 +441,13 @@ private:
         datagrams.async_receive_from(
             asio::buffer(datagram), datagramSender, [this](asio::error_code error, size_t size) {
                 std::vector<Record> records;
+                const std::string address = CountedAddress(datagramSender.address());
                 if (!error && size <= Frame::MaxSize)
                     if (const auto frame = Frame::Decode({datagram.data(), size}))
-                        if (auto record = Recorded("udp", CountedAddress(datagramSender.address()), *frame))
-                            records.push_back(std::move(*record));
+                        if (auto record = Recorded("udp", address, *frame)) records.push_back(std::move(*record));
                 if (records.empty()) return ReceiveDatagram();
-                keeper->Add(std::move(records), [this](bool) { asio::post(context, [this] { ReceiveDatagram(); }); });
+                keeper->Add(address, &datagrams, std::move(records),
+                            [this](bool) { asio::post(context, [this] { ReceiveDatagram(); }); });
             });
     }
 
@@ -368,16 +459,13 @@ private:
             return Leave(link);
         sessions.erase(link.sessionKey);
         link.sessionKey.clear();
-        Unseat(link);
-        link.standing = Standing::Anonymous;
         Frame answer{FrameHead::ErrorTcpAuth, 0, {}, {}};
         if (user) {
             link.sessionKey = SecureRandomHex(Frame::KeySize / 2);
-            link.standing = Standing::Identified;
             answer = {FrameHead::SecureKeyCreated, static_cast<int32_t>(*user), link.sessionKey, {}};
             sessions[link.sessionKey] = answer.userId;
         }
-        Seat(link);
+        Reseat(link, user ? Standing::Identified : Standing::Anonymous, link.heard);
         asio::error_code noticedByTheNextRead;
         asio::write(link.socket, asio::buffer(answer.Encode()), noticedByTheNextRead);
     }
@@ -398,7 +486,9 @@ private:
     const RealtimeLimits limits;
     std::map<std::string, int32_t> sessions;
     std::set<Place> everyone;
-    std::map<std::string, std::set<Place>> byAddress;
+    std::map<std::string, Address> addresses;
+    /// Each address that holds links, by how many.
+    std::set<std::pair<size_t, std::string>> byLinks;
     // One more than any frame, so that a datagram too long to be one shows itself.
     std::array<char, Frame::MaxSize + 1> datagram{};
     udp::endpoint datagramSender;
