@@ -635,8 +635,8 @@ std::string ReadAtPace(LoopbackConnection& connection, size_t perSecond, size_t 
 
 TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteDeadline) {
     Start({.perAddress = 32, .writeSeconds = 2});
-    const std::string token = Token("127.0.140.1", "reader");
-    ASSERT_EQ(AskOverLoopback("127.0.140.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
+    const std::string token = Token("127.0.150.1", "reader");
+    ASSERT_EQ(AskOverLoopback("127.0.150.1", port, std::string(CloudSave), token, "game", SaveBody(1 << 20)).status,
               200);
     // Steady readers of the save through a 16 KiB window, at paces that take twice to three times the write deadline
     // for the whole, on kept connections and on one that closes after it; and one that stops after 512 KiB.
@@ -655,7 +655,7 @@ TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteD
     std::vector<Result> results(readers.size());
     Clients clients(static_cast<int>(readers.size()), [&](int index) {
         const Reader& reader = readers[static_cast<size_t>(index)];
-        const std::string from = fmt::format("127.0.140.{}", 10 + index);
+        const std::string from = fmt::format("127.0.150.{}", 10 + index);
         LoopbackConnection connection(from, port, 16 << 10);
         std::string get = SaveGet(token);
         if (reader.close) get.insert(get.size() - 2, "Connection: close\r\n");
@@ -684,8 +684,8 @@ TEST_F(ListenerTest, AnAnswerLeavesAsLongAsItsClientTakesSomeOfItWithinTheWriteD
 
 TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsThenReset) {
     Start({.perAddress = 32, .heldMiB = 2, .writeSeconds = 3});
-    const std::string token = Token("127.0.141.1", "hoarder");
-    ASSERT_EQ(AskOverLoopback("127.0.141.1", port, std::string(CloudSave), token, "game", SaveBody(100 << 10)).status,
+    const std::string token = Token("127.0.151.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.151.1", port, std::string(CloudSave), token, "game", SaveBody(100 << 10)).status,
               200);
     // 24 connections from one address, each with a 4 KiB receive buffer, ask for the save and that it be closed after
     // its answer, which the kernel takes whole, and never read. What the kernel holds of their answers counts against
@@ -695,11 +695,11 @@ TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsTh
     get.insert(get.size() - 2, "Connection: close\r\n");
     std::vector<LoopbackConnection> unread;
     for (int client = 0; client < 24; ++client) {
-        unread.emplace_back("127.0.141.2", port, 4 << 10);
+        unread.emplace_back("127.0.151.2", port, 4 << 10);
         unread.back().Send(get);
     }
     const auto read = [&] {
-        return AskOverLoopback("127.0.141.3", port, "/api/services/app/UserStateClient/Get", token, "game").status;
+        return AskOverLoopback("127.0.151.3", port, "/api/services/app/UserStateClient/Get", token, "game").status;
     };
     int status = read();
     for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
@@ -707,7 +707,7 @@ TEST_F(ListenerTest, AClosedConnectionsUnreadAnswerCountsUntilItsDeadlineAndIsTh
     EXPECT_EQ(status, 503);
     // Once the deadline has passed with nothing taken, each is reset, so that the kernel holds nothing more of it, and
     // the account is served again.
-    EXPECT_TRUE(AllGoneWithin(port, "127.0.141.2", 8s));
+    EXPECT_TRUE(AllGoneWithin(port, "127.0.151.2", 8s));
     for (const auto start = Clock::now(); status != 200 && Clock::now() - start < 2s; status = read())
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(status, 200);
