@@ -117,6 +117,21 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         END;
         DELETE FROM anonymous_report_bytes;
         INSERT INTO anonymous_report_bytes SELECT ifnull(sum(cost), 0) FROM reports WHERE user IS NULL;
+        -- What each address's records sent without an identity cost, so that room is made from the one that holds the
+        -- most; those kept before records named their sender count as one sender's. An address's row goes with its
+        -- last record.
+        CREATE TABLE IF NOT EXISTS anonymous_senders (sender TEXT PRIMARY KEY, bytes INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS anonymous_senders_by_bytes ON anonymous_senders (bytes);
+        CREATE TRIGGER IF NOT EXISTS anonymous_sender_added AFTER INSERT ON reports WHEN new.user IS NULL BEGIN
+            INSERT INTO anonymous_senders VALUES (new.sender, new.cost)
+                ON CONFLICT DO UPDATE SET bytes = bytes + new.cost;
+        END;
+        CREATE TRIGGER IF NOT EXISTS anonymous_sender_removed AFTER DELETE ON reports WHEN old.user IS NULL BEGIN
+            UPDATE anonymous_senders SET bytes = bytes - old.cost WHERE sender IS old.sender;
+            DELETE FROM anonymous_senders WHERE sender IS old.sender AND bytes <= 0;
+        END;
+        DELETE FROM anonymous_senders;
+        INSERT INTO anonymous_senders SELECT sender, sum(cost) FROM reports WHERE user IS NULL GROUP BY sender;
         COMMIT;
     )");
     database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});

@@ -14,12 +14,17 @@ constexpr Sql AddReport =
     "  ifnull((SELECT sent_before + cost FROM reports WHERE sender = ?5 ORDER BY sent_before DESC LIMIT 1), 0) "
     "RETURNING id, sent_before + cost";
 
-/// Lets go of the oldest records sent without an identity until those left fit their share together.
+/// Lets go of the oldest record of the address that holds the most of those sent without an identity.
+constexpr Sql PushOutAnonymousReport =
+    "DELETE FROM reports WHERE id = (SELECT id FROM reports WHERE user IS NULL AND sender IS "
+    "  (SELECT sender FROM anonymous_senders ORDER BY bytes DESC LIMIT 1) ORDER BY sent_before, id LIMIT 1) "
+    "RETURNING id";
+
+/// Makes room among the records sent without an identity until they fit their share together, each time from the
+/// address that holds the most: one that keeps to its fair part of the room keeps every record, whatever others send.
 void FitAnonymousReports(Database& database) {
     while (database.First("SELECT 1 FROM anonymous_report_bytes WHERE bytes > ?", {AnonymousReportBytes}))
-        if (!database.First("DELETE FROM reports WHERE id = "
-                            "(SELECT id FROM reports WHERE user IS NULL ORDER BY id LIMIT 1) RETURNING id"))
-            return;
+        if (!database.First(PushOutAnonymousReport)) return;
 }
 
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
