@@ -201,6 +201,38 @@ TEST_F(StoreSchemaTest, ADatabaseFromBeforeRowsNamedTheirSenderOpensWithWhatEach
     EXPECT_TRUE(counted(*store).starts_with("-:66:- 1001:72:71 1002:66:0 1001:"));
 }
 
+/// What the records sent without an identity cost as the store counts them, all together and each address's.
+constexpr Sql AnonymousBytesCounted =
+    "SELECT bytes || ' ' || ifnull((SELECT group_concat(sender || ':' || bytes) FROM ("
+    "  SELECT * FROM anonymous_senders ORDER BY sender)), '') FROM anonymous_report_bytes";
+
+TEST_F(StoreSchemaTest, ADatabaseThatCountedAnonymousRecordsByTriggersOpensCountingEachOnce) {
+    Earlier(R"(
+        CREATE TABLE reports (
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER, sender TEXT,
+            cost INTEGER, sent_before INTEGER);
+        CREATE TABLE anonymous_report_bytes (bytes INTEGER NOT NULL);
+        CREATE TRIGGER anonymous_report_added AFTER INSERT ON reports WHEN new.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes + new.cost;
+        END;
+        CREATE TRIGGER anonymous_report_removed AFTER DELETE ON reports WHEN old.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes - old.cost;
+        END;
+        INSERT INTO anonymous_report_bytes VALUES (0);
+        INSERT INTO reports (user, kind, body, sender, cost, sent_before) VALUES
+            (NULL, 'tcp 9', '{}', '127.0.96.1', 66, 0), (NULL, 'tcp 9', '{"a":1}', '127.0.96.2', 71, 0),
+            (1001, 'ad', '{}', '1001', 66, 0);
+    )");
+    Close();
+    Store store(folder.Path(), Seed{}, [] { return int64_t{0}; });
+    std::string counted;
+    store.Transact([&] {
+        store.KeepReport({std::nullopt, "127.0.96.1"}, "tcp 9", "{}");
+        counted = store.database.First(AnonymousBytesCounted).value().Text(0);
+    });
+    EXPECT_EQ(counted, "203 127.0.96.1:132,127.0.96.2:71");
+}
+
 /// Addresses that take turns at sending records without an identity, one record each a turn, each costing `cost` with
 /// its row.
 struct AnonymousSends {
@@ -273,13 +305,10 @@ TEST_F(StoreTest, AnonymousRecordsAreSharedOutByAddressRoomBeingMadeFromTheOneTh
             EXPECT_EQ(place.Integer(2) - place.Integer(1) + 1, place.Integer(0)) << what << ": " << address;
         }
         // The room is not passed, and the totals that it is made by are each address's and all of theirs.
-        const Sql totals =
-            "SELECT bytes || ' ' || ifnull((SELECT group_concat(sender || ':' || bytes) FROM ("
-            "  SELECT * FROM anonymous_senders ORDER BY sender)), '') FROM anonymous_report_bytes";
         const Sql counted =
             "SELECT ifnull(sum(bytes), 0) || ' ' || ifnull(group_concat(sender || ':' || bytes), '') FROM ("
             "  SELECT sender, sum(cost) AS bytes FROM reports WHERE user IS NULL GROUP BY sender ORDER BY sender)";
-        EXPECT_EQ(first(totals).Text(0), first(counted).Text(0)) << what;
+        EXPECT_EQ(first(AnonymousBytesCounted).Text(0), first(counted).Text(0)) << what;
         EXPECT_LE(first("SELECT sum(cost) FROM reports WHERE user IS NULL").Integer(0), AnonymousReportBytes) << what;
     }
 }
