@@ -107,16 +107,20 @@ int64_t PrepareSchema(Database& database, int64_t now) {
         CREATE INDEX IF NOT EXISTS pushes_by_sender ON pushes (sender);
         CREATE INDEX IF NOT EXISTS reports_by_sender ON reports (sender, sent_before);
         CREATE INDEX IF NOT EXISTS anonymous_reports ON reports (id) WHERE user IS NULL;
-        -- What the records sent without an identity cost together, counted afresh at each start like the boards.
+        -- What the records sent without an identity cost, all together and each address's, so that room is made from
+        -- the address that holds the most. The store counts them as it keeps and lets go of records (an address's row
+        -- goes with its last), and they are counted afresh at each start like the boards; those kept before records
+        -- named their sender count as one sender's. A file last written by a build that counted the total by triggers
+        -- loses them, or the total would be counted twice.
         CREATE TABLE IF NOT EXISTS anonymous_report_bytes (bytes INTEGER NOT NULL);
-        CREATE TRIGGER IF NOT EXISTS anonymous_report_added AFTER INSERT ON reports WHEN new.user IS NULL BEGIN
-            UPDATE anonymous_report_bytes SET bytes = bytes + new.cost;
-        END;
-        CREATE TRIGGER IF NOT EXISTS anonymous_report_removed AFTER DELETE ON reports WHEN old.user IS NULL BEGIN
-            UPDATE anonymous_report_bytes SET bytes = bytes - old.cost;
-        END;
+        CREATE TABLE IF NOT EXISTS anonymous_senders (sender TEXT PRIMARY KEY, bytes INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS anonymous_senders_by_bytes ON anonymous_senders (bytes);
+        DROP TRIGGER IF EXISTS anonymous_report_added;
+        DROP TRIGGER IF EXISTS anonymous_report_removed;
         DELETE FROM anonymous_report_bytes;
         INSERT INTO anonymous_report_bytes SELECT ifnull(sum(cost), 0) FROM reports WHERE user IS NULL;
+        DELETE FROM anonymous_senders;
+        INSERT INTO anonymous_senders SELECT sender, sum(cost) FROM reports WHERE user IS NULL GROUP BY sender;
         COMMIT;
     )");
     database.Run("INSERT OR IGNORE INTO origin VALUES (1, ?)", {now});

@@ -13,8 +13,8 @@ namespace server {
 using TimeSource = std::function<int64_t()>;
 
 // Each player keeps its newest analysis records and realtime events up to this many bytes, each address its newest
-// sent without an identity, and all addresses together the newest that fit the last: a flood pushes out only its own
-// sender's records.
+// sent without an identity, and all addresses together the last, room being made from the address that holds the most:
+// a flood pushes out only its own senders' records.
 constexpr int64_t PlayerReportBytes = 1 << 20;
 constexpr int64_t AddressReportBytes = 256 << 10;
 constexpr int64_t AnonymousReportBytes = 16 << 20;

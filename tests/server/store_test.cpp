@@ -4,7 +4,9 @@
 
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "apps/common/folders.h"
 #include "engine/base/digest.h"
@@ -175,14 +177,16 @@ TEST_F(StoreSchemaTest, ADatabaseFromBeforeRowsNamedTheirSenderOpensWithWhatEach
             text = store.database
                        .First(
                            "SELECT group_concat(ifnull(sender, '-') || ':' || cost || ':' || "
-                           "ifnull(sent_before, '-'), ' ') || ' | ' || (SELECT bytes FROM anonymous_report_bytes) "
+                           "ifnull(sent_before, '-'), ' ') || ' | ' || (SELECT bytes FROM anonymous_report_bytes) || "
+                           "' ' || (SELECT group_concat(ifnull(sender, '-') || ':' || bytes) FROM anonymous_senders) "
                            "FROM (SELECT * FROM reports ORDER BY id)")
                        .value()
                        .Text(0);
         });
         return text;
     };
-    const std::string upgraded = "1001:71:0 -:66:- 1001:72:71 1002:66:0 | 66";
+    // Those sent without an identity before records named their sender count as one sender's.
+    const std::string upgraded = "1001:71:0 -:66:- 1001:72:71 1002:66:0 | 66 -:66";
     EXPECT_EQ(counted(*open()), upgraded);
     const std::unique_ptr<Store> store = open();
     EXPECT_EQ(counted(*store), upgraded);
@@ -197,36 +201,116 @@ TEST_F(StoreSchemaTest, ADatabaseFromBeforeRowsNamedTheirSenderOpensWithWhatEach
     EXPECT_TRUE(counted(*store).starts_with("-:66:- 1001:72:71 1002:66:0 1001:"));
 }
 
-TEST_F(StoreTest, AnonymousRecordsAreSharedOutByAddressAndBoundedTogether) {
-    const std::string record(16 << 10, 'x');
-    const int64_t cost = static_cast<int64_t>(record.size()) + ReportOverheadBytes;
-    const auto keep = [&](const std::string& address, int records) {
-        store.Transact([&] {
-            for (int i = 0; i < records; ++i) store.KeepReport({std::nullopt, address}, "tcp 9", record);
-        });
-    };
-    const auto count = [&](Sql sql) {
-        int64_t counted = 0;
-        store.Transact([&] { counted = store.database.First(sql).value().Integer(0); });
-        return counted;
-    };
+/// What the records sent without an identity cost as the store counts them, all together and each address's.
+constexpr Sql AnonymousBytesCounted =
+    "SELECT bytes || ' ' || ifnull((SELECT group_concat(sender || ':' || bytes) FROM ("
+    "  SELECT * FROM anonymous_senders ORDER BY sender)), '') FROM anonymous_report_bytes";
+
+TEST_F(StoreSchemaTest, ADatabaseThatCountedAnonymousRecordsByTriggersOpensCountingEachOnce) {
+    Earlier(R"(
+        CREATE TABLE reports (
+            id INTEGER PRIMARY KEY, user INTEGER REFERENCES users, kind TEXT, body TEXT, time INTEGER, sender TEXT,
+            cost INTEGER, sent_before INTEGER);
+        CREATE TABLE anonymous_report_bytes (bytes INTEGER NOT NULL);
+        CREATE TRIGGER anonymous_report_added AFTER INSERT ON reports WHEN new.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes + new.cost;
+        END;
+        CREATE TRIGGER anonymous_report_removed AFTER DELETE ON reports WHEN old.user IS NULL BEGIN
+            UPDATE anonymous_report_bytes SET bytes = bytes - old.cost;
+        END;
+        INSERT INTO anonymous_report_bytes VALUES (0);
+        INSERT INTO reports (user, kind, body, sender, cost, sent_before) VALUES
+            (NULL, 'tcp 9', '{}', '127.0.96.1', 66, 0), (NULL, 'tcp 9', '{"a":1}', '127.0.96.2', 71, 0),
+            (1001, 'ad', '{}', '1001', 66, 0);
+    )");
+    Close();
+    Store store(folder.Path(), Seed{}, [] { return int64_t{0}; });
+    std::string counted;
     store.Transact([&] {
-        AddUser(1001);
-        store.KeepReport({1001, "127.0.92.1"}, "ad", "{}");
+        store.KeepReport({std::nullopt, "127.0.96.1"}, "tcp 9", "{}");
+        counted = store.database.First(AnonymousBytesCounted).value().Text(0);
     });
-    keep("127.0.92.2", 3);
+    EXPECT_EQ(counted, "203 127.0.96.1:132,127.0.96.2:71");
+}
 
-    // One address sends twice what all anonymous senders keep together: it keeps its own share, the others all theirs.
-    keep("127.0.92.3", static_cast<int>(2 * AnonymousReportBytes / cost));
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.2'"), 3);
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.3'"), AddressReportBytes / cost);
+/// Addresses that take turns at sending records without an identity, one record each a turn, each costing `cost` with
+/// its row.
+struct AnonymousSends {
+    std::vector<std::string> from;
+    int records;
+    int64_t cost;
+};
 
-    // Many addresses, each sending past its share, push out the oldest records sent without an identity.
-    for (int address = 0; address < 80; ++address) keep(fmt::format("127.0.93.{}", address), 20);
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE user = 1001"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.92.2'"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE sender = '127.0.93.79'"), AddressReportBytes / cost);
-    EXPECT_EQ(count("SELECT count(*) FROM reports WHERE user IS NULL"), AnonymousReportBytes / cost);
+std::vector<std::string> Addresses(const std::string& prefix, int count) {
+    std::vector<std::string> addresses;
+    for (int i = 0; i < count; ++i) addresses.push_back(prefix + std::to_string(i));
+    return addresses;
+}
+
+TEST_F(StoreTest, AnonymousRecordsAreSharedOutByAddressRoomBeingMadeFromTheOneThatHoldsTheMost) {
+    constexpr int64_t big = (16 << 10) + ReportOverheadBytes, room = AnonymousReportBytes / big;
+    const struct {
+        const char* what;
+        std::vector<AnonymousSends> sends;
+        /// How many records an address keeps, at least and at most.
+        std::vector<std::tuple<std::string, int64_t, int64_t>> kept;
+    } cases[] = {
+        {"one address sends twice the room beside another's three",
+         {{{"127.0.92.2"}, 3, big}, {{"127.0.92.3"}, static_cast<int>(2 * room), big}},
+         {{"127.0.92.2", 3, 3}, {"127.0.92.3", AddressReportBytes / big, AddressReportBytes / big}}},
+        {"64 addresses fill the room at their share, one sends 48 small records, and the 64 go on",
+         {{Addresses("127.0.94.", 64), 64, 4096}, {{"127.0.95.1"}, 48, 95}, {Addresses("127.0.94.", 64), 64, 4096}},
+         {{"127.0.95.1", 48, 48}, {"127.0.94.0", 62, 64}, {"127.0.94.63", 62, 64}}},
+        {"80 addresses send past their share after another's three: each keeps about a fair part",
+         {{{"127.0.92.2"}, 3, big}, {Addresses("127.0.93.", 80), 20, big}},
+         {{"127.0.92.2", 3, 3}, {"127.0.93.0", 12, 13}, {"127.0.93.79", 12, 13}}},
+    };
+    for (const auto& [what, sends, kept] : cases) {
+        TemporaryFolder folder;
+        Store store{folder.Path(), Seed{}, [] { return int64_t{1'800'000'000}; }};
+        const auto first = [&](Sql sql, std::initializer_list<Cell> parameters = {}) {
+            Row row;
+            store.Transact([&] { row = store.database.First(sql, parameters).value(); });
+            return row;
+        };
+        store.Transact([&] {
+            store.database.Run("INSERT INTO users (id, name, country) VALUES (1001, 'x', 'us')");
+            store.KeepReport({1001, "127.0.92.1"}, "ad", "{}");
+        });
+        // Each record begins with its place among its sender's.
+        std::map<std::string, int> sent;
+        for (const AnonymousSends& send : sends)
+            store.Transact([&] {
+                for (int i = 0; i < send.records; ++i)
+                    for (const std::string& address : send.from)
+                        store.KeepReport({std::nullopt, address}, "tcp 9",
+                                         fmt::format("{:05}", sent[address]++) +
+                                             std::string(send.cost - ReportOverheadBytes - 5, 'x'));
+            });
+
+        for (const auto& [address, least, most] : kept) {
+            const int64_t records = first("SELECT count(*) FROM reports WHERE sender = ?", {address}).Integer(0);
+            EXPECT_GE(records, least) << what << ": " << address;
+            EXPECT_LE(records, most) << what << ": " << address;
+        }
+        EXPECT_EQ(first("SELECT count(*) FROM reports WHERE user = 1001").Integer(0), 1) << what;
+        // What each address keeps is its newest, with none missing between.
+        for (const auto& [address, records] : sent) {
+            const Row place = first(
+                "SELECT count(*), min(CAST(substr(body, 1, 5) AS INTEGER)), max(CAST(substr(body, 1, 5) AS INTEGER)) "
+                "FROM reports WHERE sender = ?",
+                {address});
+            if (place.Integer(0) == 0) continue;
+            EXPECT_EQ(place.Integer(2), records - 1) << what << ": " << address;
+            EXPECT_EQ(place.Integer(2) - place.Integer(1) + 1, place.Integer(0)) << what << ": " << address;
+        }
+        // The room is not passed, and the totals that it is made by are each address's and all of theirs.
+        const Sql counted =
+            "SELECT ifnull(sum(bytes), 0) || ' ' || ifnull(group_concat(sender || ':' || bytes), '') FROM ("
+            "  SELECT sender, sum(cost) AS bytes FROM reports WHERE user IS NULL GROUP BY sender ORDER BY sender)";
+        EXPECT_EQ(first(AnonymousBytesCounted).Text(0), first(counted).Text(0)) << what;
+        EXPECT_LE(first("SELECT sum(cost) FROM reports WHERE user IS NULL").Integer(0), AnonymousReportBytes) << what;
+    }
 }
 
 TEST_F(StoreTest, ASignUpIsCountedOnlyWhenItsAccountLands) {
