@@ -539,6 +539,36 @@ TEST_F(RealtimeTest, ALinkThatGivesWayKeepsWhatItReadOnlyWithinItsAddresssShare)
     EXPECT_LE(flooded, static_cast<int>(2 * limits.perAddress * 4096 / frameSize)) << "of " << Links * RecordsEach;
 }
 
+TEST_F(RealtimeTest, WhatALinkSentPastItsLastReadBeforeItsPeerResetItIsNotKept) {
+    // With the store's writer held, the link's first read waits to be kept, and the system holds the rest of what it
+    // sent.
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        store.Transact([&] {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::string frames = Greeting(unknownToken);
+    for (int record = 0; frames.size() < (48 << 10); ++record)
+        frames += Anonymous(EventOfSize(fmt::format("record {:03}", record), 100));
+    LoopbackConnection link("127.0.146.1", listener.TcpPort());
+    ASSERT_TRUE(link.Send(frames));
+    // The answer to its greeting shows that the link has been read.
+    ASSERT_EQ(link.Read(Frame::HeaderSize, 3s).size(), Frame::HeaderSize);
+    link.Reset();
+    release.set_value();
+    holder.join();
+
+    KeptBy("nobody " + EventOfSize("record 000", 100));
+    // Until the store has kept nothing new for a second.
+    for (int64_t newest = -1; newest != Newest(); std::this_thread::sleep_for(1s)) newest = Newest();
+    const size_t kept = Kept().size();
+    EXPECT_GE(kept, 1);
+    EXPECT_LE(kept, 4096 / Anonymous(EventOfSize("record 000", 100)).size());
+}
+
 TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKeptInTheirTurn) {
     // Held to no greeting time, so that the flood goes on for as long as the players take.
     std::optional<RealtimeListener> flooded;

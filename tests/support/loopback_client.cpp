@@ -51,6 +51,12 @@ LoopbackConnection::~LoopbackConnection() {
     if (socket >= 0) close(socket);
 }
 
+void LoopbackConnection::Reset() {
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    close(std::exchange(socket, -1));
+}
+
 bool LoopbackConnection::Send(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -16,6 +16,8 @@ public:
     ~LoopbackConnection();
 
     bool Send(std::string_view bytes);
+    /// Closes with a reset, which abandons what the server has not yet read.
+    void Reset();
     /// What arrives until the server closes, or until `limit` has passed.
     std::string ReadToEnd(std::chrono::milliseconds limit);
     /// What arrives until `bytes` have come, the server closes or `limit` passes.

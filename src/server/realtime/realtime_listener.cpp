@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <asio/io_context.hpp>
@@ -192,6 +193,14 @@ void KeepProbing(tcp::socket& socket) {
         setsockopt(socket.native_handle(), IPPROTO_TCP, option, &value, sizeof value);
 }
 
+/// A reset, or another failure that the system holds for the socket and that its next read would give only once it has
+/// delivered all that it still holds.
+bool HasFailed(tcp::socket& socket) {
+    int error = 0;
+    socklen_t size = sizeof error;
+    return getsockopt(socket.native_handle(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error != 0;
+}
+
 tcp::endpoint Resolve(asio::io_context& context, const std::string& host, int port) {
     return *tcp::resolver(context).resolve(host, std::to_string(port)).begin();
 }
@@ -348,6 +357,9 @@ private:
     }
 
     void Read(const std::shared_ptr<Link>& link) {
+        // A peer that has reset the link has abandoned what it sent and the system still holds, however much of it,
+        // as the reset asks: only what was read before is kept.
+        if (HasFailed(link->socket)) return Leave(*link);
         link->reading = true;
         link->socket.async_read_some(asio::buffer(link->received), [this, link](asio::error_code error, size_t size) {
             link->reading = false;
