@@ -413,7 +413,12 @@ TEST_F(ListenerTest, AnswersInFlightCountAgainstTheMemoryThatTheListenerHolds) {
     for (size_t at = answers.find("HTTP/1.1 200 "); at != std::string::npos; at = answers.find("HTTP/1.1 200 ", at + 1))
         ++answered;
     EXPECT_EQ(answered, 12u);
-    EXPECT_EQ(AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game").status, 200);
+    // The connection looks at what the kernel still holds of its answers from time to time, at most 0.5 s apart, so
+    // the other is answered once it has seen that the first took them.
+    int status = 0;
+    for (const auto until = Clock::now() + 3s; status != 200 && Clock::now() < until; std::this_thread::sleep_for(50ms))
+        status = AskOverLoopback("127.0.14.3", port, "/api/services/app/UserStateClient/Get", token, "game").status;
+    EXPECT_EQ(status, 200);
 }
 
 TEST_F(ListenerTest, AWriteThatHasLandedIsAnsweredWithItsResultWhateverOthersHold) {
