@@ -12,6 +12,7 @@
 #include "server/counted_address.h"
 #include "server/http_connection.h"
 #include "server/http_server.h"
+#include "server/listen_failure.h"
 
 namespace server {
 namespace {
@@ -79,20 +80,23 @@ void HttpServer::Listen(const HttpEndpoint& endpoint) {
     tcp::resolver resolver(*io);
     ErrorCode error;
     const auto found = resolver.resolve(endpoint.host, std::to_string(endpoint.port), tcp::resolver::passive, error);
+    // The reason that the last address found failed for, or why none was found.
+    ErrorCode reason = error;
     for (const auto& each : found) {
         acceptor->open(each.endpoint().protocol(), error);
-        if (error) continue;
         // Not SO_REUSEPORT, which would let two backends share a port unnoticed.
-        acceptor->set_option(net::socket_base::reuse_address(true), error);
-        acceptor->bind(each.endpoint(), error);
+        if (!error) acceptor->set_option(net::socket_base::reuse_address(true), error);
+        if (!error) acceptor->bind(each.endpoint(), error);
         if (!error) acceptor->listen(net::socket_base::max_listen_connections, error);
         if (!error) {
             url = fmt::format("{}://{}:{}/", tls ? "https" : "http", endpoint.host, acceptor->local_endpoint().port());
             return;
         }
+        reason = error;
         acceptor->close(error);
     }
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}", endpoint.host, endpoint.port));
+    throw ListenFailure(ListenFailure::Socket::Http,
+                        fmt::format("cannot listen on {}:{}: {}", endpoint.host, endpoint.port, reason.message()));
 }
 
 void HttpServer::Accept() {

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -9,6 +10,7 @@
 #include "engine/base/version.h"
 #include "engine/data/settings.h"
 #include "engine/data/yaml.h"
+#include "server/listen_failure.h"
 #include "server/local_backend.h"
 
 namespace {
@@ -144,6 +146,24 @@ void ServeUntilStopped(server::BackendOptions options, std::chrono::seconds drai
     backend.Drain(drain);
 }
 
+/// The option, or the settings and environment variables, that chose the address that a listener could not take.
+std::string ChosenBy(server::ListenFailure::Socket socket, const Arguments& arguments) {
+    if (socket == server::ListenFailure::Socket::Http) return "--listen";
+    const char* port = socket == server::ListenFailure::Socket::RealtimeTcp ? "realtimeTcpPort" : "realtimeUdpPort";
+    std::vector<std::string> variables, written;
+    for (const std::string_view setting : {std::string_view("realtimeHost"), std::string_view(port)}) {
+        std::string variable = SettingVariable(setting);
+        if (std::getenv(variable.c_str()))
+            variables.push_back(std::move(variable));
+        else
+            written.emplace_back(setting);
+    }
+    if (!written.empty())
+        variables.push_back(
+            fmt::format("{} in {}", fmt::join(written, " and "), (arguments.content / "config.yaml").string()));
+    return fmt::format("{}", fmt::join(variables, " and "));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -153,7 +173,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
     server::BackendOptions options = ReadOptions(arguments);
     options.accessLog = OpenAccessLog(arguments.accessLog);
-    ServeUntilStopped(std::move(options), std::chrono::seconds(arguments.drainSeconds));
+    try {
+        ServeUntilStopped(std::move(options), std::chrono::seconds(arguments.drainSeconds));
+    } catch (const server::ListenFailure& failure) {
+        throw std::runtime_error(fmt::format("{} (set by {})", failure.what(), ChosenBy(failure.socket, arguments)));
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "ashfall-server: {}\n", error.what());

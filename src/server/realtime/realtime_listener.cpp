@@ -23,6 +23,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "server/counted_address.h"
+#include "server/listen_failure.h"
 #include "server/realtime/frame.h"
 #include "server/store.h"
 #include "server/turns_by_owner.h"
@@ -205,6 +206,18 @@ tcp::endpoint Resolve(asio::io_context& context, const std::string& host, int po
     return *tcp::resolver(context).resolve(host, std::to_string(port)).begin();
 }
 
+/// What `open` makes, or a failure that names the address and port it was asked for.
+template <typename Open>
+auto Listening(ListenFailure::Socket socket, const std::string& host, int port, Open open) {
+    try {
+        return open();
+    } catch (const std::system_error& failure) {
+        throw ListenFailure(socket, fmt::format("cannot listen for realtime links on {} {}:{}: {}",
+                                                socket == ListenFailure::Socket::RealtimeTcp ? "TCP" : "UDP", host,
+                                                port, failure.code().message()));
+    }
+}
+
 }  // namespace
 
 class RealtimeListener::Sockets {
@@ -214,9 +227,14 @@ public:
         : store(store),
           applicationKey(std::move(applicationKey)),
           limits(limits),
-          acceptor(context, Resolve(context, host, tcpPort)),
+          acceptor(Listening(ListenFailure::Socket::RealtimeTcp, host, tcpPort,
+                             [&] { return tcp::acceptor(context, Resolve(context, host, tcpPort)); })),
           acceptPause(context),
-          datagrams(context, udp::endpoint(acceptor.local_endpoint().address(), static_cast<uint16_t>(udpPort))),
+          datagrams(Listening(ListenFailure::Socket::RealtimeUdp, host, udpPort,
+                              [&] {
+                                  return udp::socket(context, udp::endpoint(acceptor.local_endpoint().address(),
+                                                                            static_cast<uint16_t>(udpPort)));
+                              })),
           tcpPort(acceptor.local_endpoint().port()),
           udpPort(datagrams.local_endpoint().port()),
           keeper(std::make_unique<Keeper>(store)) {
