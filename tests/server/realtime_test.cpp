@@ -193,6 +193,34 @@ TEST(RealtimeSeating, RoomIsMadeFromTheNewcomersOwnAddressOrTheOneThatHoldsTheMo
     expectRoom("127.0.0.6", false, nullptr);
 }
 
+/// Holds the store's writer from its making until `Release`, so that every record read meanwhile waits to be kept.
+class WriterHeld {
+public:
+    explicit WriterHeld(Store& store)
+        : holder([this, &store] {
+              store.Transact([&] {
+                  // A write makes the transaction the writer's.
+                  store.database.Run("DELETE FROM reports WHERE 0");
+                  held.set_value();
+                  release.get_future().wait();
+              });
+          }) {
+        held.get_future().wait();
+    }
+    WriterHeld(const WriterHeld&) = delete;
+    ~WriterHeld() { Release(); }
+
+    void Release() {
+        if (!holder.joinable()) return;
+        release.set_value();
+        holder.join();
+    }
+
+private:
+    std::promise<void> held, release;
+    std::thread holder;
+};
+
 class RealtimeTest : public testing::Test {
 protected:
     RealtimeTest() {
@@ -626,6 +654,27 @@ TEST_F(RealtimeTest, ALinkThatGivesWayKeepsWhatItReadOnlyWithinItsAddresssShare)
     EXPECT_EQ(players, expected);
     // The address's share is a read of 4 KiB for each of its places; its two links still open may hold as much again.
     EXPECT_LE(flooded, static_cast<int>(2 * limits.perAddress * 4096 / frameSize)) << "of " << Links * RecordsEach;
+}
+
+TEST_F(RealtimeTest, ALinkThatGaveWayCountsAgainstItsAddresssShareByTheMemoryItTakes) {
+    constexpr RealtimeLimits limits{.total = 64, .perAddress = 2, .greeting = 1h};
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+    WriterHeld writer(store);
+    // Each link greets, which is answered at once, and sends one small record in the same write; then the next takes
+    // its place, and the one that gave way holds a batch of a few bytes.
+    constexpr int Links = 100;
+    std::vector<LoopbackConnection> links;
+    for (int link = 0; link < Links; ++link) {
+        links.emplace_back("127.0.149.1", limited.TcpPort())
+            .Send(Greeting(unknownToken) + Anonymous(fmt::format(R"({{"Name":"link {}"}})", link)));
+        links.back().Read(Frame::HeaderSize, 3s);
+    }
+    writer.Release();
+
+    ASSERT_TRUE(GreetOn(links.back(), unknownToken));
+    // Each link that gave way takes more than 1 KiB however little it read: the address's share of 8 KiB holds at
+    // most eight of them, beside its two open links.
+    EXPECT_LE(Kept().size(), static_cast<size_t>(2 + limits.perAddress * 4096 / 1024)) << "of " << Links;
 }
 
 TEST_F(RealtimeTest, WhatALinkSentPastItsLastReadBeforeItsPeerResetItIsNotKept) {

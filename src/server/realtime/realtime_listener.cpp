@@ -158,6 +158,10 @@ struct Link : Seated, std::enable_shared_from_this<Link> {
     bool reading = false, keeping = false, gone = false;
 };
 
+/// What a link that has given its place back takes while what it read waits to be kept, besides its frames' bytes:
+/// itself and, at about 1 KiB, its queue of frames, its batch's place with the keeper and its socket's state.
+constexpr size_t GoneLinkSize = sizeof(Link) + 1024;
+
 size_t SizeOf(const Frame& frame) { return Frame::HeaderSize + frame.payload.size(); }
 
 /// An accept that fails until other connections have gone.
@@ -283,11 +287,12 @@ private:
         return room.admitted;
     }
 
-    /// Gives the link's place back at once; what it sent before is still handled, within its address's share.
+    /// Gives the link's place back at once; what it sent before is still handled, within its address's share, against
+    /// which the link counts by the memory that it takes until it has let go of everything.
     void Leave(Link& link) {
         if (link.gone) return;
         link.gone = true;
-        seating.Unseat(link, 0);
+        seating.Unseat(link, GoneLinkSize);
         link.patience.cancel();
         link.greetingTime.cancel();
         asio::error_code ignored;
