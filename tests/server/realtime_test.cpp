@@ -1,9 +1,12 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <random>
@@ -220,6 +223,21 @@ private:
     std::promise<void> held, release;
     std::thread holder;
 };
+
+/// Whether the system still holds an open TCP connection whose peer is `address` (IPv4): one that a reset has
+/// reached is no longer listed.
+bool ConnectedWith(const std::string& address) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned remote = 0, state = 0;
+        if (std::sscanf(line.c_str(), "%*s %*x:%*x %x:%*x %x", &remote, &state) == 2 && state == 1 &&
+            remote == inet_addr(address.c_str()))
+            return true;
+    }
+    return false;
+}
 
 class RealtimeTest : public testing::Test {
 protected:
@@ -678,33 +696,28 @@ TEST_F(RealtimeTest, ALinkThatGaveWayCountsAgainstItsAddresssShareByTheMemoryItT
 }
 
 TEST_F(RealtimeTest, WhatALinkSentPastItsLastReadBeforeItsPeerResetItIsNotKept) {
-    // With the store's writer held, the link's first read waits to be kept, and the system holds the rest of what it
-    // sent.
-    std::promise<void> held, release;
-    std::thread holder([&] {
-        store.Transact([&] {
-            held.set_value();
-            release.get_future().wait();
-        });
-    });
-    held.get_future().wait();
-    std::string frames = Greeting(unknownToken);
-    for (int record = 0; frames.size() < (48 << 10); ++record)
-        frames += Anonymous(EventOfSize(fmt::format("record {:03}", record), 100));
+    const std::string first = EventOfSize("record 000", 100);
     LoopbackConnection link("127.0.146.1", listener.TcpPort());
-    ASSERT_TRUE(link.Send(frames));
-    // The answer to its greeting shows that the link has been read.
+    WriterHeld writer(store);
+    // A greeting and a record in one small write, which the listener reads whole: the answer shows that it has, and the
+    // record then waits to be kept, so that nothing more is read meanwhile.
+    ASSERT_TRUE(link.Send(Greeting(unknownToken) + Anonymous(first)));
     ASSERT_EQ(link.Read(Frame::HeaderSize, 3s).size(), Frame::HeaderSize);
+    // What the system holds for the link when its peer resets it.
+    std::string rest;
+    for (int record = 1; rest.size() < (16 << 10); ++record)
+        rest += Anonymous(EventOfSize(fmt::format("record {:03}", record), 100));
+    ASSERT_TRUE(link.Send(rest));
     link.Reset();
-    release.set_value();
-    holder.join();
+    for (const auto start = std::chrono::steady_clock::now();
+         ConnectedWith("127.0.146.1") && std::chrono::steady_clock::now() < start + 3s;)
+        std::this_thread::sleep_for(1ms);
+    writer.Release();
 
-    KeptBy("nobody " + EventOfSize("record 000", 100));
+    KeptBy("nobody " + first);
     // Until the store has kept nothing new for a second.
     for (int64_t newest = -1; newest != Newest(); std::this_thread::sleep_for(1s)) newest = Newest();
-    const size_t kept = Kept().size();
-    EXPECT_GE(kept, 1);
-    EXPECT_LE(kept, 4096 / Anonymous(EventOfSize("record 000", 100)).size());
+    EXPECT_EQ(Described(Kept()), Described({"nobody " + first}));
 }
 
 TEST_F(RealtimeTest, LinksThatComeAndGoEveryWayLeaveTheListenerServing) {
