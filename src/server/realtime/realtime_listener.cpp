@@ -16,9 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <thread>
-#include <tuple>
 
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
