@@ -1,11 +1,15 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <future>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "apps/common/folders.h"
@@ -13,6 +17,7 @@
 #include "platform/network/sockets.h"
 #include "server/realtime/frame.h"
 #include "server/realtime/realtime_listener.h"
+#include "server/realtime/seating.h"
 #include "server/store.h"
 #include "support/loopback_client.h"
 
@@ -102,6 +107,136 @@ TEST(FrameSplitter, OnlyAFrameThatShowsNoEndOfItsOwnAsksForPatience) {
         EXPECT_TRUE(splitter.Feed(stream).empty()) << text;
         EXPECT_EQ(splitter.NeedsPatience(), needsPatience) << text;
     }
+}
+
+TEST(RealtimeSeating, WhateverAGoneLinkStillBringsFindsItsAddressCounted) {
+    Seating seating(8, 2, 4096);
+    Seated only("127.0.0.2"), other("127.0.0.3");
+    seating.Seat(only);
+    seating.Seat(other);
+    seating.Count(only, 40);
+    // Let go while what it read waits to be kept: it holds its address, with what it takes itself, until released.
+    seating.Unseat(only, 5000);
+    EXPECT_EQ(seating.Of("127.0.0.2"), (std::pair<size_t, size_t>{0, 5040}));
+    EXPECT_EQ(seating.Links(), 1u);
+    // A read that had completed before it went brings more, then all is kept.
+    seating.Count(only, 60);
+    seating.Count(only, -100);
+    seating.Reseat(only, Standing::Anonymous, Seating::Clock::now());
+    EXPECT_EQ(seating.Of("127.0.0.2"), (std::pair<size_t, size_t>{0, 5000}));
+    seating.Release(only);
+    EXPECT_EQ(seating.Addresses(), 1u);
+    EXPECT_EQ(seating.Of("127.0.0.2"), (std::pair<size_t, size_t>{0, 0}));
+
+    // One let go holding nothing is forgotten at once; whatever comes later is counted under its address anew, and
+    // forgotten once kept.
+    seating.Unseat(other, 0);
+    EXPECT_EQ(seating.Addresses(), 0u);
+    seating.Count(other, 40);
+    EXPECT_EQ(seating.Of("127.0.0.3"), (std::pair<size_t, size_t>{0, 40}));
+    seating.Count(other, -40);
+    seating.Release(other);
+    seating.Unseat(other, 5000);
+    EXPECT_EQ(seating.Addresses(), 0u);
+    EXPECT_EQ(seating.RoomFor("127.0.0.3").givingWay, nullptr);
+}
+
+TEST(RealtimeSeating, WhatGoneLinksTakeCountsAgainstTheirAddresssShareAlone) {
+    // Two places an address, a read of 4 KiB for each.
+    Seating seating(8, 2, 4096);
+    Seated open("127.0.0.2"), first("127.0.0.2"), second("127.0.0.2"), neighbour("127.0.0.3");
+    for (Seated* link : {&open, &first, &second, &neighbour}) seating.Seat(*link);
+    seating.Count(open, 4000);
+    seating.Count(neighbour, 8000);
+    seating.Count(first, 40);
+    seating.Unseat(first, 4000);
+    EXPECT_FALSE(seating.HoldsPastItsShare(first));
+    seating.Count(second, 40);
+    seating.Unseat(second, 4000);
+    EXPECT_TRUE(seating.HoldsPastItsShare(second));
+    EXPECT_FALSE(seating.HoldsPastItsShare(neighbour));
+    // Once the newer has dropped its frames and gone, the older holds within the share again.
+    seating.Count(second, -40);
+    EXPECT_TRUE(seating.HoldsPastItsShare(first));
+    seating.Release(second);
+    EXPECT_FALSE(seating.HoldsPastItsShare(first));
+}
+
+TEST(RealtimeSeating, RoomIsMadeFromTheNewcomersOwnAddressOrTheOneThatHoldsTheMost) {
+    Seating seating(4, 3, 4096);
+    const auto now = Seating::Clock::now();
+    Seated quiet("127.0.0.2"), player("127.0.0.2"), silent("127.0.0.2"), other("127.0.0.3");
+    for (Seated* link : {&quiet, &player, &silent, &other}) seating.Seat(*link);
+    seating.Reseat(quiet, Standing::Anonymous, now - 1min);
+    seating.Reseat(player, Standing::Identified, now - 2min);
+    seating.Reseat(silent, Standing::NotGreeted, now);
+    seating.Reseat(other, Standing::NotGreeted, now - 3min);
+    const auto expectRoom = [&](const std::string& newcomer, bool admitted, const Seated* givingWay) {
+        const Seating::Room room = seating.RoomFor(newcomer);
+        EXPECT_EQ(room.admitted, admitted) << newcomer;
+        EXPECT_EQ(room.givingWay, givingWay) << newcomer;
+    };
+    // Its own address holds its share: that gives way, the link that never greeted first.
+    expectRoom("127.0.0.2", true, &silent);
+    // Every place taken: the address that holds the most gives way, though another's link is quieter.
+    expectRoom("127.0.0.4", true, &silent);
+    expectRoom("127.0.0.3", true, &silent);
+    seating.Unseat(silent, 0);
+    expectRoom("127.0.0.4", true, nullptr);
+    Seated newcomer("127.0.0.4");
+    seating.Seat(newcomer);
+    // With as many as any other but one, the newcomer's own address gives way.
+    expectRoom("127.0.0.3", true, &other);
+    // A link whose greeting gave it no identity before a player's, though the player's is quieter.
+    expectRoom("127.0.0.5", true, &quiet);
+    seating.Unseat(quiet, 0);
+    Seated another("127.0.0.5");
+    seating.Seat(another);
+    // Every address holds one: a newcomer whose address holds none goes itself.
+    expectRoom("127.0.0.6", false, nullptr);
+}
+
+/// Holds the store's writer from its making until `Release`, so that every record read meanwhile waits to be kept.
+class WriterHeld {
+public:
+    explicit WriterHeld(Store& store)
+        : holder([this, &store] {
+              store.Transact([&] {
+                  // A write makes the transaction the writer's.
+                  store.database.Run("DELETE FROM reports WHERE 0");
+                  held.set_value();
+                  release.get_future().wait();
+              });
+          }) {
+        held.get_future().wait();
+    }
+    WriterHeld(const WriterHeld&) = delete;
+    ~WriterHeld() { Release(); }
+
+    void Release() {
+        if (!holder.joinable()) return;
+        release.set_value();
+        holder.join();
+    }
+
+private:
+    std::promise<void> held, release;
+    std::thread holder;
+};
+
+/// Whether the system still holds an open TCP connection whose peer is `address` (IPv4): one that a reset has
+/// reached is no longer listed.
+bool ConnectedWith(const std::string& address) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned remote = 0, state = 0;
+        if (std::sscanf(line.c_str(), "%*s %*x:%*x %x:%*x %x", &remote, &state) == 2 && state == 1 &&
+            remote == inet_addr(address.c_str()))
+            return true;
+    }
+    return false;
 }
 
 class RealtimeTest : public testing::Test {
@@ -539,34 +674,112 @@ TEST_F(RealtimeTest, ALinkThatGivesWayKeepsWhatItReadOnlyWithinItsAddresssShare)
     EXPECT_LE(flooded, static_cast<int>(2 * limits.perAddress * 4096 / frameSize)) << "of " << Links * RecordsEach;
 }
 
-TEST_F(RealtimeTest, WhatALinkSentPastItsLastReadBeforeItsPeerResetItIsNotKept) {
-    // With the store's writer held, the link's first read waits to be kept, and the system holds the rest of what it
-    // sent.
-    std::promise<void> held, release;
-    std::thread holder([&] {
-        store.Transact([&] {
-            held.set_value();
-            release.get_future().wait();
-        });
-    });
-    held.get_future().wait();
-    std::string frames = Greeting(unknownToken);
-    for (int record = 0; frames.size() < (48 << 10); ++record)
-        frames += Anonymous(EventOfSize(fmt::format("record {:03}", record), 100));
-    LoopbackConnection link("127.0.146.1", listener.TcpPort());
-    ASSERT_TRUE(link.Send(frames));
-    // The answer to its greeting shows that the link has been read.
-    ASSERT_EQ(link.Read(Frame::HeaderSize, 3s).size(), Frame::HeaderSize);
-    link.Reset();
-    release.set_value();
-    holder.join();
+TEST_F(RealtimeTest, ALinkThatGaveWayCountsAgainstItsAddresssShareByTheMemoryItTakes) {
+    constexpr RealtimeLimits limits{.total = 64, .perAddress = 2, .greeting = 1h};
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+    WriterHeld writer(store);
+    // Each link greets, which is answered at once, and sends one small record in the same write; then the next takes
+    // its place, and the one that gave way holds a batch of a few bytes.
+    constexpr int Links = 100;
+    std::vector<LoopbackConnection> links;
+    for (int link = 0; link < Links; ++link) {
+        links.emplace_back("127.0.149.1", limited.TcpPort())
+            .Send(Greeting(unknownToken) + Anonymous(fmt::format(R"({{"Name":"link {}"}})", link)));
+        links.back().Read(Frame::HeaderSize, 3s);
+    }
+    writer.Release();
 
-    KeptBy("nobody " + EventOfSize("record 000", 100));
+    ASSERT_TRUE(GreetOn(links.back(), unknownToken));
+    // Each link that gave way takes more than 1 KiB however little it read: the address's share of 8 KiB holds at
+    // most eight of them, beside its two open links.
+    EXPECT_LE(Kept().size(), static_cast<size_t>(2 + limits.perAddress * 4096 / 1024)) << "of " << Links;
+}
+
+TEST_F(RealtimeTest, WhatALinkSentPastItsLastReadBeforeItsPeerResetItIsNotKept) {
+    const std::string first = EventOfSize("record 000", 100);
+    LoopbackConnection link("127.0.146.1", listener.TcpPort());
+    WriterHeld writer(store);
+    // A greeting and a record in one small write, which the listener reads whole: the answer shows that it has, and the
+    // record then waits to be kept, so that nothing more is read meanwhile.
+    ASSERT_TRUE(link.Send(Greeting(unknownToken) + Anonymous(first)));
+    ASSERT_EQ(link.Read(Frame::HeaderSize, 3s).size(), Frame::HeaderSize);
+    // What the system holds for the link when its peer resets it.
+    std::string rest;
+    for (int record = 1; rest.size() < (16 << 10); ++record)
+        rest += Anonymous(EventOfSize(fmt::format("record {:03}", record), 100));
+    ASSERT_TRUE(link.Send(rest));
+    link.Reset();
+    for (const auto start = std::chrono::steady_clock::now();
+         ConnectedWith("127.0.146.1") && std::chrono::steady_clock::now() < start + 3s;)
+        std::this_thread::sleep_for(1ms);
+    writer.Release();
+
+    KeptBy("nobody " + first);
     // Until the store has kept nothing new for a second.
     for (int64_t newest = -1; newest != Newest(); std::this_thread::sleep_for(1s)) newest = Newest();
-    const size_t kept = Kept().size();
-    EXPECT_GE(kept, 1);
-    EXPECT_LE(kept, 4096 / Anonymous(EventOfSize("record 000", 100)).size());
+    EXPECT_EQ(Described(Kept()), Described({"nobody " + first}));
+}
+
+TEST_F(RealtimeTest, LinksThatComeAndGoEveryWayLeaveTheListenerServing) {
+    // Short deadlines and a small limit, so that links are let go while their reads, keeps and patience are under way.
+    constexpr RealtimeLimits limits{.total = 8, .perAddress = 2, .greeting = 20ms};
+    RealtimeListener limited{store, applicationKey, "127.0.0.1", 0, 0, limits};
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    const std::string record = Anonymous(R"({"Name":"a life"})");
+    std::atomic<int> lived = 0;
+    std::vector<std::thread> lives;
+    // Twelve lives at a time from nine addresses, so that some give way to their own and some to others'.
+    for (int life = 0; life < 12; ++life)
+        lives.emplace_back([&, life] {
+            std::mt19937 random(seed + life);
+            const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+            const std::string from = fmt::format("127.0.147.{}", 1 + life % 9);
+            for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+                std::optional<LoopbackConnection> link;
+                try {
+                    link.emplace(from, limited.TcpPort());
+                } catch (const std::runtime_error&) {
+                    continue;
+                }
+                ++lived;
+                for (int step = static_cast<int>(random() % 6); step > 0; --step) {
+                    std::string bytes;
+                    if (chance(20)) bytes += Greeting(chance(50) ? "good" : unknownToken);
+                    for (int whole = static_cast<int>(random() % 20); whole > 0; --whole) bytes += record;
+                    // Part of a record, whose rest waits; or text that shows no end, which waits for a pause.
+                    if (chance(30)) bytes += record.substr(0, 1 + random() % (record.size() - 1));
+                    if (chance(10)) bytes += Anonymous("no end of its own");
+                    link->Send(bytes);
+                    // Records one by one without a pause, so that reads and keeps follow each other when the link
+                    // is let go.
+                    if (chance(30))
+                        for (int more = static_cast<int>(random() % 400); more > 0 && link->Send(record); --more) {
+                        }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 30));
+                }
+                if (chance(40))
+                    link->Reset();
+                else if (chance(50))
+                    link->ClosedWithin(std::chrono::milliseconds(random() % 50));
+            }
+        });
+    for (std::thread& life : lives) life.join();
+
+    // Every place is free again: as many players as there are places, each on an address of its own, keep theirs. The
+    // links of the lives may hold theirs until what they read has been kept, so a player that is let go at once
+    // tries again, for at most ten seconds.
+    std::vector<LoopbackConnection> players;
+    for (const auto start = std::chrono::steady_clock::now();
+         players.size() < static_cast<size_t>(limits.total) && std::chrono::steady_clock::now() < start + 10s;) {
+        LoopbackConnection player(fmt::format("127.0.148.{}", players.size() + 1), limited.TcpPort());
+        player.Send(Greeting("good"));
+        if (const auto identity = Frame::Decode(player.Read(Frame::HeaderSize, 1s));
+            identity && identity->head == FrameHead::SecureKeyCreated)
+            players.push_back(std::move(player));
+    }
+    EXPECT_EQ(players.size(), static_cast<size_t>(limits.total)) << "after " << lived << " lives";
+    for (LoopbackConnection& player : players) EXPECT_FALSE(player.ClosedWithin(0ms));
 }
 
 TEST_F(RealtimeTest, BesideAFloodPlayersAreAnsweredAtOnceAndTheirRecordsKeptInTheirTurn) {

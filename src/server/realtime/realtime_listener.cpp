@@ -16,15 +16,14 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <thread>
-#include <tuple>
 
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "server/counted_address.h"
 #include "server/listen_failure.h"
 #include "server/realtime/frame.h"
+#include "server/realtime/seating.h"
 #include "server/store.h"
 #include "server/turns_by_owner.h"
 
@@ -136,46 +135,31 @@ private:
     std::thread thread;
 };
 
-/// Where a link stands when room must be made for another: those that never greeted go first, then those whose
-/// greeting gave them no identity, then the players'.
-enum class Standing { NotGreeted, Anonymous, Identified };
-
-/// One client's TCP connection.
-struct Link : std::enable_shared_from_this<Link> {
+/// One client's TCP connection. Its address is also an anonymous frame's sender.
+struct Link : Seated, std::enable_shared_from_this<Link> {
     Link(tcp::socket socket, std::string address)
-        : socket(std::move(socket)),
+        : Seated(std::move(address)),
+          socket(std::move(socket)),
           patience(this->socket.get_executor()),
-          greetingTime(this->socket.get_executor()),
-          address(std::move(address)) {}
+          greetingTime(this->socket.get_executor()) {}
 
     tcp::socket socket;
     asio::steady_timer patience, greetingTime;
-    /// What the link is counted under, and an anonymous frame's sender with it.
-    const std::string address;
     std::array<char, ReadSize> received{};
     FrameSplitter splitter;
     /// The frames read and not yet handled, in their order; nothing more is read until they are.
     std::deque<Frame> unhandled;
-    /// The bytes of the frames read and not yet kept: those unhandled and those of the batch with the keeper.
-    size_t unkept = 0, batchBytes = 0;
+    /// The bytes of the batch with the keeper, which count among those unkept until it is kept.
+    size_t batchBytes = 0;
     std::string sessionKey;
-    Standing standing = Standing::NotGreeted;
     /// A greeting has been read, answered or not.
     bool greetingRead = false;
-    Clock::time_point heard = Clock::now();
     bool reading = false, keeping = false, gone = false;
 };
 
-/// Orders links by how readily they give way: by standing, then the one quiet longest first.
-using Place = std::tuple<Standing, Clock::time_point, Link*>;
-
-Place PlaceOf(Link& link) { return {link.standing, link.heard, &link}; }
-
-/// The links of one address, and the bytes that they have read and not yet kept, those of links gone too.
-struct Address {
-    std::set<Place> links;
-    size_t unkept = 0;
-};
+/// What a link that has given its place back takes while what it read waits to be kept, besides its frames' bytes:
+/// itself and, at about 1 KiB, its queue of frames, its batch's place with the keeper and its socket's state.
+constexpr size_t GoneLinkSize = sizeof(Link) + 1024;
 
 size_t SizeOf(const Frame& frame) { return Frame::HeaderSize + frame.payload.size(); }
 
@@ -240,7 +224,7 @@ public:
           keeper(std::make_unique<Keeper>(store)) {
         Accept();
         ReceiveDatagram();
-        thread = std::thread([this] { context.run(); });
+        thread = std::thread([this] { Run(); });
     }
 
     ~Sockets() {
@@ -254,10 +238,37 @@ public:
     int UdpPort() const { return udpPort; }
 
 private:
+    /// A fault that no handler foresaw ends that handler alone, and the others are served on.
+    void Run() {
+        for (;;) {
+            try {
+                context.run();
+                return;
+            } catch (const std::exception& failure) {
+                Log::Error("Realtime listener failed: {}", failure.what());
+            }
+        }
+    }
+
+    /// Runs a step of one link's handling: a fault in it lets that link go, and the listener serves on.
+    template <typename Step>
+    void Handle(const std::shared_ptr<Link>& link, Step step) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            Log::Error("Realtime link from {} failed: {}", link->address, failure.what());
+            Leave(*link);
+        }
+    }
+
     void Accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            if (!error) Admit(std::move(socket));
+            try {
+                if (!error) Admit(std::move(socket));
+            } catch (const std::exception& failure) {
+                Log::Error("Realtime listener failed to take a link: {}", failure.what());
+            }
             if (!IsOutOfResources(error)) return Accept();
             // Without a pause, the connection that cannot be taken would be offered again at once, and again.
             acceptPause.expires_after(AcceptPause);
@@ -275,88 +286,29 @@ private:
         socket.non_blocking(true, error);
         KeepProbing(socket);
         const auto link = std::make_shared<Link>(std::move(socket), std::move(address));
-        Seat(*link);
+        seating.Seat(*link);
         link->greetingTime.expires_after(limits.greeting);
         link->greetingTime.async_wait([this, link](asio::error_code error) {
-            if (!error && !link->greetingRead) Leave(*link);
+            Handle(link, [&] {
+                if (!error && !link->greetingRead) Leave(*link);
+            });
         });
         Read(link);
     }
 
-    /// Past a limit, the newcomer takes the place of the link that gives way most readily from its own address, when
-    /// that holds its share or as many links as any other with the newcomer's, else from the address that holds the
-    /// most: so players who hold a link or two each keep theirs against anyone with fewer addresses than there are
-    /// places. False when the newcomer must go itself, its address holding no other.
+    /// Past a limit, the newcomer takes the place of the link that gives way most readily, or goes itself.
     bool MakeRoom(const std::string& newcomer) {
-        const auto own = addresses.find(newcomer);
-        const size_t links = own == addresses.end() ? 0 : own->second.links.size();
-        if (static_cast<int>(links) < limits.perAddress && static_cast<int>(everyone.size()) < limits.total)
-            return true;
-        std::string from = newcomer;
-        if (const auto& [most, address] = *byLinks.rbegin();
-            static_cast<int>(links) < limits.perAddress && most > links + 1)
-            from = address;
-        else if (links == 0)
-            return false;
-        Leave(*std::get<Link*>(*addresses.at(from).links.begin()));
-        return true;
+        const Seating::Room room = seating.RoomFor(newcomer);
+        if (room.givingWay) Leave(*static_cast<Link*>(room.givingWay));
+        return room.admitted;
     }
 
-    void Seat(Link& link) {
-        Address& address = addresses[link.address];
-        Recount(link.address, address.links.size(), address.links.size() + 1);
-        everyone.insert(PlaceOf(link));
-        address.links.insert(PlaceOf(link));
-    }
-
-    void Unseat(Link& link) {
-        Address& address = addresses.at(link.address);
-        Recount(link.address, address.links.size(), address.links.size() - 1);
-        everyone.erase(PlaceOf(link));
-        address.links.erase(PlaceOf(link));
-        Forget(link.address);
-    }
-
-    /// Moves a seated link to where its standing and the time it was last heard place it.
-    void Reseat(Link& link, Standing standing, Clock::time_point heard) {
-        std::set<Place>& ofItsAddress = addresses.at(link.address).links;
-        everyone.erase(PlaceOf(link));
-        ofItsAddress.erase(PlaceOf(link));
-        link.standing = standing;
-        link.heard = heard;
-        everyone.insert(PlaceOf(link));
-        ofItsAddress.insert(PlaceOf(link));
-    }
-
-    void Recount(const std::string& address, size_t before, size_t after) {
-        byLinks.erase({before, address});
-        if (after > 0) byLinks.insert({after, address});
-    }
-
-    /// Lets go of an address that holds no link and has nothing left to keep.
-    void Forget(const std::string& address) {
-        const auto found = addresses.find(address);
-        if (found->second.links.empty() && found->second.unkept == 0) addresses.erase(found);
-    }
-
-    /// Counts bytes that the link has read and not yet kept, or with a negative `change` those kept or dropped.
-    void Count(Link& link, ptrdiff_t change) {
-        link.unkept += change;
-        addresses.at(link.address).unkept += change;
-        if (change < 0) Forget(link.address);
-    }
-
-    /// An address may hold one read for each link that it may hold: what its links that have given way have read is
-    /// kept only within that.
-    bool HoldsPastItsShare(const Link& link) const {
-        return link.unkept > 0 && addresses.at(link.address).unkept > static_cast<size_t>(limits.perAddress) * ReadSize;
-    }
-
-    /// Gives the link's place back at once; what it sent before is still handled, within its address's share.
+    /// Gives the link's place back at once; what it sent before is still handled, within its address's share, against
+    /// which the link counts by the memory that it takes until it has let go of everything.
     void Leave(Link& link) {
         if (link.gone) return;
         link.gone = true;
-        Unseat(link);
+        seating.Unseat(link, GoneLinkSize);
         link.patience.cancel();
         link.greetingTime.cancel();
         asio::error_code ignored;
@@ -368,9 +320,9 @@ private:
     void Drop(Link& link) {
         if (link.keeping && keeper->Withdraw(link.address, &link)) {
             link.keeping = false;
-            Count(link, -static_cast<ptrdiff_t>(link.batchBytes));
+            seating.Count(link, -static_cast<ptrdiff_t>(link.batchBytes));
         }
-        for (const Frame& frame : link.unhandled) Count(link, -static_cast<ptrdiff_t>(SizeOf(frame)));
+        for (const Frame& frame : link.unhandled) seating.Count(link, -static_cast<ptrdiff_t>(SizeOf(frame)));
         link.unhandled.clear();
     }
 
@@ -381,24 +333,26 @@ private:
         link->reading = true;
         link->socket.async_read_some(asio::buffer(link->received), [this, link](asio::error_code error, size_t size) {
             link->reading = false;
-            if (!error)
-                Take(*link, link->splitter.Feed({link->received.data(), size}));
-            else if (error == asio::error::eof)
-                // A peer that has finished sending leaves whole whatever frame still waits for more.
-                Take(*link, link->splitter.Flush());
-            // What came before the link gave way to another is still kept.
-            if (link->gone) return Serve(link);
-            Reseat(*link, link->standing, Clock::now());
-            if (error) return Leave(*link);
-            AwaitTheRest(link);
-            Serve(link);
+            Handle(link, [&] {
+                if (!error)
+                    Take(*link, link->splitter.Feed({link->received.data(), size}));
+                else if (error == asio::error::eof)
+                    // A peer that has finished sending leaves whole whatever frame still waits for more.
+                    Take(*link, link->splitter.Flush());
+                // What came before the link gave way to another is still kept.
+                if (link->gone) return Serve(link);
+                seating.Reseat(*link, link->standing, Clock::now());
+                if (error) return Leave(*link);
+                AwaitTheRest(link);
+                Serve(link);
+            });
         });
     }
 
     void Take(Link& link, std::vector<Frame> frames) {
         for (Frame& frame : frames) {
             link.greetingRead |= frame.head == FrameHead::Connection;
-            Count(link, static_cast<ptrdiff_t>(SizeOf(frame)));
+            seating.Count(link, static_cast<ptrdiff_t>(SizeOf(frame)));
             link.unhandled.push_back(std::move(frame));
         }
     }
@@ -414,20 +368,22 @@ private:
             // A read that came meanwhile has set the patience anew, or ended the link.
             if (error || link->gone || link->patience.expiry() > Clock::now() || !link->splitter.NeedsPatience())
                 return;
-            Take(*link, link->splitter.Flush());
-            Serve(link);
+            Handle(link, [&] {
+                Take(*link, link->splitter.Flush());
+                Serve(link);
+            });
         });
     }
 
     /// Handles the link's frames in their order: a greeting at once, the records up to the next greeting as one batch
     /// for the keeper, after which the rest follow. Once all are handled, reads on.
     void Serve(const std::shared_ptr<Link>& link) {
-        if (link->gone && HoldsPastItsShare(*link)) Drop(*link);
+        if (link->gone && seating.HoldsPastItsShare(*link)) Drop(*link);
         while (!link->keeping && !link->unhandled.empty()) {
             if (link->unhandled.front().head == FrameHead::Connection) {
                 const Frame greeting = std::move(link->unhandled.front());
                 link->unhandled.pop_front();
-                Count(*link, -static_cast<ptrdiff_t>(SizeOf(greeting)));
+                seating.Count(*link, -static_cast<ptrdiff_t>(SizeOf(greeting)));
                 Greet(*link, greeting);
                 continue;
             }
@@ -440,7 +396,7 @@ private:
                     records.push_back(std::move(*record));
                     link->batchBytes += size;
                 } else {
-                    Count(*link, -size);
+                    seating.Count(*link, -size);
                 }
             }
             if (records.empty()) continue;
@@ -448,20 +404,23 @@ private:
             keeper->Add(link->address, link.get(), std::move(records), [this, link](bool kept) {
                 asio::post(context, [this, link, kept] {
                     link->keeping = false;
-                    Count(*link, -static_cast<ptrdiff_t>(link->batchBytes));
-                    if (!kept) {
-                        Drop(*link);
-                        Leave(*link);
-                    }
-                    Serve(link);
+                    Handle(link, [&] {
+                        seating.Count(*link, -static_cast<ptrdiff_t>(link->batchBytes));
+                        if (!kept) {
+                            Drop(*link);
+                            Leave(*link);
+                        }
+                        Serve(link);
+                    });
                 });
             });
         }
         // A read under way may still bring frames of a link that has gone, which its session's key must still name.
         if (link->keeping || link->reading) return;
-        if (link->gone)
+        if (link->gone) {
             sessions.erase(link->sessionKey);
-        else
+            seating.Release(*link);
+        } else
             Read(link);
     }
 
@@ -495,7 +454,7 @@ private:
             answer = {FrameHead::SecureKeyCreated, static_cast<int32_t>(*user), link.sessionKey, {}};
             sessions[link.sessionKey] = answer.userId;
         }
-        Reseat(link, user ? Standing::Identified : Standing::Anonymous, link.heard);
+        seating.Reseat(link, user ? Standing::Identified : Standing::Anonymous, link.heard);
         asio::error_code noticedByTheNextRead;
         asio::write(link.socket, asio::buffer(answer.Encode()), noticedByTheNextRead);
     }
@@ -515,10 +474,7 @@ private:
     const std::string applicationKey;
     const RealtimeLimits limits;
     std::map<std::string, int32_t> sessions;
-    std::set<Place> everyone;
-    std::map<std::string, Address> addresses;
-    /// Each address that holds links, by how many.
-    std::set<std::pair<size_t, std::string>> byLinks;
+    Seating seating{limits.total, limits.perAddress, ReadSize};
     // One more than any frame, so that a datagram too long to be one shows itself.
     std::array<char, Frame::MaxSize + 1> datagram{};
     udp::endpoint datagramSender;

@@ -14,7 +14,8 @@ struct RealtimeLimits {
     /// Links open at once, and from one address (an IPv6 network of 64 bits counts as one). A connection past either
     /// takes the place of a link that never greeted, or else of the one quiet longest, from its own address when that
     /// holds its share or as many as any other, else from the address that holds the most; one whose address holds no
-    /// other then goes itself. An address may hold one read of what its links sent, those gone too, for each place.
+    /// other then goes itself. An address may hold one read of what its links sent, those gone too, for each place; a
+    /// link that has gone counts in that by the memory that it takes.
     int total = 1024, perAddress = 512;
     /// A link that has not greeted within this long of connecting is closed. One that has greeted stays open however
     /// long it is quiet, since the game keeps one link for its whole run and sends only when something happens; a peer
