@@ -958,10 +958,6 @@ TEST_F(ListenerTest, ConnectionsWhoseClientsTakeNothingGiveWayAndAPlayerKeepsIts
     const std::string hoarder = Token("127.0.152.1", "hoarder"), player = Token("127.0.152.2", "player");
     ASSERT_EQ(AskOverLoopback("127.0.152.1", port, std::string(CloudSave), hoarder, "game", SaveBody(15 << 10)).status,
               200);
-    const std::string save = SaveHead(player, SaveBody(2000).size()) + SaveBody(2000);
-    LoopbackConnection kept("127.0.152.2", port);
-    kept.Send(save);
-    ASSERT_TRUE(kept.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
     // Two addresses take every slot with connections that ask for the save of 15 KiB and that it be closed after its
     // answer, through a 1 KiB window, never read, and connect again whenever one is let go.
     std::string get = SaveGet(hoarder);
@@ -969,7 +965,12 @@ TEST_F(ListenerTest, ConnectionsWhoseClientsTakeNothingGiveWayAndAPlayerKeepsIts
     HeldConnections hold(
         port, 64, [](size_t index) { return fmt::format("127.0.152.{}", 10 + index / 32); }, get, 1 << 10);
     std::this_thread::sleep_for(500ms);
-    // The player saves on a new connection each time, and then once more on the one that it kept.
+    // The player saves on a connection that it keeps, then on a new connection each time, and then once more on the
+    // one that it kept.
+    const std::string save = SaveHead(player, SaveBody(2000).size()) + SaveBody(2000);
+    LoopbackConnection kept("127.0.152.2", port);
+    kept.Send(save);
+    EXPECT_TRUE(kept.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
     int answered = 0;
     for (int ask = 0; ask < 20; ++ask) {
         answered +=
