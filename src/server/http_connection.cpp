@@ -120,6 +120,8 @@ public:
         net::post(stream.get_executor(), [self = this->shared_from_this(), since] {
             if (self->idleMark != since) return;
             self->idleMark = 0;
+            // One whose client has not taken all of its answer is reset, as it has been set to be since the answer's
+            // first byte, so that the kernel drops what it still holds.
             self->sending = Sending::Nothing;
             self->Tcp().cancel();
             self->sentCheck.cancel();

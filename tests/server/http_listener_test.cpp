@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -561,6 +562,19 @@ int ConnectedWith(int port, const std::string& client) {
     return open;
 }
 
+/// How many of this process's connections to `port` from `client` have something from the server waiting to be read.
+int AnsweredFrom(int port, const std::string& client) {
+    in_addr address{};
+    inet_pton(AF_INET, client.c_str(), &address);
+    int answered = 0;
+    ForEachSocketOnPort(port, [&](int file, const sockaddr_in& local, const sockaddr_in& peer) {
+        int unread = 0;
+        answered += local.sin_addr.s_addr == address.s_addr && ntohs(peer.sin_port) == port &&
+                    ioctl(file, FIONREAD, &unread) == 0 && unread > 0;
+    });
+    return answered;
+}
+
 /// Whether every connection with `client` is gone within `limit`.
 bool AllGoneWithin(int port, const std::string& client, Clock::duration limit) {
     for (const auto start = Clock::now(); ConnectedWith(port, client) > 0; std::this_thread::sleep_for(50ms))
@@ -964,7 +978,10 @@ TEST_F(ListenerTest, ConnectionsWhoseClientsTakeNothingGiveWayAndAPlayerKeepsIts
     get.insert(get.size() - 2, "Connection: close\r\n");
     HeldConnections hold(
         port, 64, [](size_t index) { return fmt::format("127.0.152.{}", 10 + index / 32); }, get, 1 << 10);
-    std::this_thread::sleep_for(500ms);
+    // Until each has its answer, those without one are idle as the player's connection would be.
+    for (const auto start = Clock::now();
+         AnsweredFrom(port, "127.0.152.10") + AnsweredFrom(port, "127.0.152.11") < 64 && Clock::now() - start < 10s;)
+        std::this_thread::sleep_for(50ms);
     // The player saves on a connection that it keeps, then on a new connection each time, and then once more on the
     // one that it kept.
     const std::string save = SaveHead(player, SaveBody(2000).size()) + SaveBody(2000);
