@@ -968,19 +968,24 @@ TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
 }
 
 TEST_F(ListenerTest, ConnectionsWhoseClientsTakeNothingGiveWayAndAPlayerKeepsItsConnection) {
-    Start({.total = 64, .perAddress = 32});
+    Start({.total = 256, .perAddress = 32});
     const std::string hoarder = Token("127.0.152.1", "hoarder"), player = Token("127.0.152.2", "player");
     ASSERT_EQ(AskOverLoopback("127.0.152.1", port, std::string(CloudSave), hoarder, "game", SaveBody(15 << 10)).status,
               200);
-    // Two addresses take every slot with connections that ask for the save of 15 KiB and that it be closed after its
-    // answer, through a 1 KiB window, never read, and connect again whenever one is let go.
+    // Eight addresses take every slot with connections that ask for the save of 15 KiB and that it be closed after its
+    // answer, through a 1 KiB window, never read, and connect again whenever one is let go: with the player's one
+    // more than the slots, one of them is always connecting again, and each takes the place of another.
     std::string get = SaveGet(hoarder);
     get.insert(get.size() - 2, "Connection: close\r\n");
-    HeldConnections hold(
-        port, 64, [](size_t index) { return fmt::format("127.0.152.{}", 10 + index / 32); }, get, 1 << 10);
+    const auto flooder = [](size_t index) { return fmt::format("127.0.152.{}", 10 + index / 32); };
+    HeldConnections hold(port, 256, flooder, get, 1 << 10);
     // Until each has its answer, those without one are idle as the player's connection would be.
-    for (const auto start = Clock::now();
-         AnsweredFrom(port, "127.0.152.10") + AnsweredFrom(port, "127.0.152.11") < 64 && Clock::now() - start < 10s;)
+    const auto withAnswers = [&] {
+        int all = 0;
+        for (size_t address = 0; address < 8; ++address) all += AnsweredFrom(port, flooder(address * 32));
+        return all;
+    };
+    for (const auto start = Clock::now(); withAnswers() < 256 && Clock::now() - start < 10s;)
         std::this_thread::sleep_for(50ms);
     // The player saves on a connection that it keeps, then on a new connection each time, and then once more on the
     // one that it kept.
@@ -1026,7 +1031,8 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
         return answered;
     };
     // An address's every place, kept or closing after the answer, asks for the save through a 4 KiB window: what the
-    // kernel holds of the answers passes the account's part (1.5 MiB here), so that its read is refused meanwhile.
+    // kernel holds of the answers fills the account's part (1.5 MiB here, 19 of them; the rest are answered 503), so
+    // that its read is refused meanwhile.
     for (const bool close : {false, true}) {
         const std::string from = close ? "127.0.153.3" : "127.0.153.2", how = close ? "closing" : "kept";
         std::string get = SaveGet(token);
@@ -1036,9 +1042,9 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
             unread.emplace_back(from, port, 4 << 10);
             unread.back().Send(get);
         }
+        for (const auto start = Clock::now(); AnsweredFrom(port, from) < 24 && Clock::now() - start < 10s;)
+            std::this_thread::sleep_for(20ms);
         int status = read();
-        for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
-            std::this_thread::sleep_for(50ms);
         EXPECT_EQ(status, 503) << how;
         EXPECT_EQ(AskOverLoopback(from, port, std::string(ServiceInfo)).status, 503) << how;
         // Reset by their client, they give both back long before the write deadline.
