@@ -21,10 +21,12 @@ bool Admission::Enter(const std::string& address) {
         // The one that gives way leaves a moment later, on its own thread: until then both count. One that has just
         // ceased to be idle stays, and the slots are one over until another leaves.
         while (open >= total && !givingWay) {
-            if (idle.empty()) return false;
-            since = idle.begin()->first;
-            givingWay = idle.begin()->second.lock();
-            idle.erase(idle.begin());
+            // An unread answer holds the kernel's memory besides the slot.
+            auto& first = untaken.empty() ? idle : untaken;
+            if (first.empty()) return false;
+            since = first.begin()->first;
+            givingWay = first.begin()->second.lock();
+            first.erase(first.begin());
         }
         ++perAddress[address];
         mostSinceTrim = std::max(mostSinceTrim, ++open);
@@ -44,15 +46,15 @@ bool Admission::Leave(const std::string& address) {
     return true;
 }
 
-uint64_t Admission::Idle(std::weak_ptr<IdleConnection> connection) {
+uint64_t Admission::Idle(std::weak_ptr<IdleConnection> connection, bool answered) {
     const std::lock_guard lock(mutex);
-    idle.emplace(++lastIdle, std::move(connection));
+    (answered ? untaken : idle).emplace(++lastIdle, std::move(connection));
     return lastIdle;
 }
 
 void Admission::Busy(uint64_t since) {
     const std::lock_guard lock(mutex);
-    idle.erase(since);
+    if (idle.erase(since) == 0) untaken.erase(since);
 }
 
 }  // namespace server

@@ -8,7 +8,8 @@
 
 namespace server {
 
-/// A connection that may give its slot to a newcomer: one between requests, or with no whole head yet.
+/// A connection that may give its slot to a newcomer: one between requests, or with no whole head yet, and one that
+/// waits only for its client to take its last answer.
 class IdleConnection {
 public:
     /// Closes it, on its own thread, if it is still idle since `since`.
@@ -19,7 +20,8 @@ protected:
 };
 
 /// Counts the open connections, in all and from each address, against the listener's slots; when every slot is taken,
-/// a newcomer takes the place of the connection that has been idle longest.
+/// a newcomer takes the place of the connection whose client has taken none of its answer for longest, or with none,
+/// of the one that has been idle longest.
 class Admission {
 public:
     Admission(int total, int perAddress) : total(total), perAddressLimit(perAddress) {}
@@ -29,8 +31,9 @@ public:
     /// Counts one from `address` as gone; true when enough have gone that the memory they left should be given back.
     bool Leave(const std::string& address);
 
-    /// Keeps `connection` among those that may give way, as the newest, until `Busy` with what this returns.
-    uint64_t Idle(std::weak_ptr<IdleConnection> connection);
+    /// Keeps `connection` among those that may give way, as the newest, until `Busy` with what this returns: among
+    /// those that wait for their client to take an answer when `answered`, which give way before the others.
+    uint64_t Idle(std::weak_ptr<IdleConnection> connection, bool answered = false);
     void Busy(uint64_t since);
 
 private:
@@ -38,8 +41,8 @@ private:
     std::mutex mutex;
     int open = 0, mostSinceTrim = 0;
     std::map<std::string, int> perAddress;
-    /// The idle connections, the longest idle first.
-    std::map<uint64_t, std::weak_ptr<IdleConnection>> idle;
+    /// The connections waiting for their client to take an answer, and the idle ones, the longest waiting first.
+    std::map<uint64_t, std::weak_ptr<IdleConnection>> untaken, idle;
     uint64_t lastIdle = 0;
 };
 

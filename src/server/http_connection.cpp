@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 
 #include <array>
@@ -119,6 +120,8 @@ public:
         net::post(stream.get_executor(), [self = this->shared_from_this(), since] {
             if (self->idleMark != since) return;
             self->idleMark = 0;
+            // One whose client has not taken all of its answer is reset, as it has been set to be since the answer's
+            // first byte, so that the kernel drops what it still holds.
             self->sending = Sending::Nothing;
             self->Tcp().cancel();
             self->sentCheck.cancel();
@@ -141,9 +144,11 @@ private:
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
 
     /// From when it has no whole head, on a new connection or between requests, until it has one, a newcomer may take
-    /// its slot; a connection turned away holds none.
-    void Rest() {
-        if (!refused) idleMark = server.Idle(this->weak_from_this());
+    /// its slot, as it may from when it waits only for its client to take an answer (`answered`), counted anew each
+    /// time the client takes some; a connection turned away holds none.
+    void Rest(bool answered = false) {
+        Wake();
+        if (!refused) idleMark = server.Idle(this->weak_from_this(), answered);
     }
 
     void Wake() {
@@ -366,7 +371,7 @@ private:
         if (!keep) return Finish();
         sending = Sending::Draining;
         // It holds no request meanwhile, and may give its slot to a newcomer.
-        Rest();
+        Rest(true);
         Look(FirstSentCheck);
     }
 
@@ -378,10 +383,15 @@ private:
         Tcp().socket().set_option(net::socket_base::linger(drop, 0), ignored);
     }
 
-    /// What the kernel still holds of the answers sent, not yet taken by the client.
+    /// What the kernel still holds of the answers sent, not yet taken by the client: nothing once the client has reset
+    /// the connection, though the kernel's count of what was never acknowledged stays as it was.
     uint64_t KernelHolds() {
+        const int socket = Tcp().socket().native_handle();
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == TCP_CLOSE) return 0;
         int queued = 0;
-        if (ioctl(Tcp().socket().native_handle(), SIOCOUTQ, &queued) != 0) return 0;
+        if (ioctl(socket, SIOCOUTQ, &queued) != 0) return 0;
         return static_cast<uint64_t>(std::max(0, queued));
     }
 
@@ -400,12 +410,15 @@ private:
     void Look(std::chrono::milliseconds next) {
         if (sending == Sending::Nothing) return;
         const uint64_t held = KernelHolds();
-        if (held < lastHeld) tookAt = Clock::now();
+        if (held < lastHeld) {
+            tookAt = Clock::now();
+            // Of those that wait for their client, the one that has taken nothing for longest gives way first.
+            if (idleMark != 0 && (sending == Sending::Draining || sending == Sending::Closing)) Rest(true);
+        }
         lastHeld = held;
         if (sending != Sending::Writing) share.Sent(held);
         if (sending == Sending::Draining && held <= SmallRequestBytes) {
             sending = Sending::Tail;
-            Wake();
             AwaitRequest(false);
         }
         if (held == 0 && sending == Sending::Tail) {
@@ -456,6 +469,8 @@ private:
         sending = Sending::Closing;
         tookAt = Clock::now();
         lingerBy = tookAt + LingerTime;
+        // It waits only for its client, and may give its slot to a newcomer.
+        Rest(true);
         Tcp().expires_never();
         if constexpr (Secure) {
             stream.async_shutdown([self = this->shared_from_this()](ErrorCode) { self->PeerClosed(); });

@@ -22,9 +22,9 @@ struct HttpEndpoint {
 /// The figures that keep slow and greedy clients from holding the listener; the defaults suit a backend that serves
 /// one game on its own machine.
 struct ConnectionLimits {
-    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past the first, an
-    /// idle connection gives a newcomer its slot; past the second, or with none idle, a newcomer is still told 503 with
-    /// Retry-After.
+    /// Open connections at once, and from one address (an IPv6 network of 64 bits counts as one). Past the first, a
+    /// connection that waits only for its client to take an answer, or else an idle one, gives a newcomer its slot;
+    /// past the second, or with none of them, a newcomer is still told 503 with Retry-After.
     int total = 4096, perAddress = 512;
     /// A new connection's first head must arrive whole within `headSeconds`, as must every later one from its first
     /// byte; then every few seconds of a body must bring `bodyBytesPerSecond` for each of them, or the rest of it.
@@ -48,8 +48,9 @@ struct ConnectionLimits {
 constexpr ConnectionLimits SharedConnections{.perAddress = 32, .ioThreads = 0};
 
 /// Serves the API over HTTP/1.1 with kept connections, each request read and answered within its deadlines. When every
-/// slot is taken, a newcomer takes the place of the connection idle longest (between requests, or with no whole head
-/// yet); past its address's share, or with none idle, it is answered 503.
+/// slot is taken, a newcomer takes the place of the connection whose client has taken none of its answer for longest,
+/// or else of the one idle longest (between requests, or with no whole head yet); past its address's share, or with
+/// none of them, it is answered 503.
 class HttpListener {
 public:
     /// Throws when it cannot listen. With `accessLog`, writes one line there for each request answered.

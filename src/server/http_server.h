@@ -71,8 +71,11 @@ public:
 
     /// Counts a connection from `address` as gone, one that `admission` let in.
     void Leave(const std::string& address);
-    /// Keeps a connection among those that may give their slot to a newcomer, until `Busy` with what this returns.
-    uint64_t Idle(std::weak_ptr<IdleConnection> connection) { return admission.Idle(std::move(connection)); }
+    /// Keeps a connection among those that may give their slot to a newcomer, until `Busy` with what this returns; one
+    /// that waits for its client to take an answer when `answered`.
+    uint64_t Idle(std::weak_ptr<IdleConnection> connection, bool answered = false) {
+        return admission.Idle(std::move(connection), answered);
+    }
     void Busy(uint64_t since) { admission.Busy(since); }
     void Log(const std::string& address, std::string_view method, std::string_view target, int status,
              Clock::time_point started);

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -134,27 +135,30 @@ private:
     std::vector<std::future<void>> running;
 };
 
-/// `count` connections, each from the address that `from` gives its index, that hold half a head and connect again
-/// whenever one is let go, until `Stop`.
-class HeadsHeld {
+/// `count` connections, each from the address that `from` gives its index, that send `sends` (half a head, unless
+/// said) through a receive buffer of `receiveBuffer` bytes (the system's own, unless said), never read, and connect
+/// again whenever one is let go, until `Stop`.
+class HeldConnections {
 public:
-    HeadsHeld(int port, size_t count, std::function<std::string(size_t)> from)
-        : holding(std::async(std::launch::async, [this, port, count, from = std::move(from)] {
+    HeldConnections(int port, size_t count, std::function<std::string(size_t)> from,
+                    std::string sends = fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo),
+                    int receiveBuffer = 0)
+        : holding(std::async(std::launch::async, [this, port, count, from = std::move(from), sends, receiveBuffer] {
               std::vector<std::optional<LoopbackConnection>> held(count);
               while (!done)
                   for (size_t index = 0; index < held.size() && !done; ++index) {
                       std::optional<LoopbackConnection>& connection = held[index];
-                      if (connection && !connection->ClosedWithin(0ms)) continue;
+                      if (connection && !connection->EndedWithin(0ms)) continue;
                       reconnected += connection.has_value();
                       try {
-                          connection.emplace(from(index), port);
-                          connection->Send(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", ServiceInfo));
+                          connection.emplace(from(index), port, receiveBuffer);
+                          connection->Send(sends);
                       } catch (const std::exception&) {
                           connection.reset();
                       }
                   }
           })) {}
-    ~HeadsHeld() {
+    ~HeldConnections() {
         if (holding.valid()) Stop();
     }
 
@@ -558,6 +562,19 @@ int ConnectedWith(int port, const std::string& client) {
     return open;
 }
 
+/// How many of this process's connections to `port` from `client` have something from the server waiting to be read.
+int AnsweredFrom(int port, const std::string& client) {
+    in_addr address{};
+    inet_pton(AF_INET, client.c_str(), &address);
+    int answered = 0;
+    ForEachSocketOnPort(port, [&](int file, const sockaddr_in& local, const sockaddr_in& peer) {
+        int unread = 0;
+        answered += local.sin_addr.s_addr == address.s_addr && ntohs(peer.sin_port) == port &&
+                    ioctl(file, FIONREAD, &unread) == 0 && unread > 0;
+    });
+    return answered;
+}
+
 /// Whether every connection with `client` is gone within `limit`.
 bool AllGoneWithin(int port, const std::string& client, Clock::duration limit) {
     for (const auto start = Clock::now(); ConnectedWith(port, client) > 0; std::this_thread::sleep_for(50ms))
@@ -919,8 +936,8 @@ TEST_F(ListenerTest, ThousandsAtOnceAreEachAnswered) {
 TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
     Start({.perAddress = 32, .headSeconds = 1});
     // 300 addresses each hold 4 connections with half a head, and connect again whenever one is let go.
-    HeadsHeld churn(port, 1200,
-                    [](size_t index) { return fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250); });
+    HeldConnections churn(port, 1200,
+                          [](size_t index) { return fmt::format("127.0.{}.{}", 4 + index / 250, 1 + index % 250); });
     std::this_thread::sleep_for(1500ms);
     int answered = 0;
     for (int ask = 0; ask < 100; ++ask) {
@@ -939,7 +956,7 @@ TEST_F(ListenerTest, ChurningClientsLeaveAPlayerAtARoundTripsPaceAnswered) {
 TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
     Start({.total = 64, .perAddress = 32});
     // Four addresses hold twice the slots with heads that never end, and connect again whenever one is let go.
-    HeadsHeld hold(port, 128, [](size_t index) { return fmt::format("127.0.17.{}", 10 + index / 32); });
+    HeldConnections hold(port, 128, [](size_t index) { return fmt::format("127.0.17.{}", 10 + index / 32); });
     std::this_thread::sleep_for(500ms);
     int answered = 0;
     for (int ask = 0; ask < 20; ++ask)
@@ -948,6 +965,98 @@ TEST_F(ListenerTest, WithEverySlotHeldByHeadsThatNeverEndAPlayerIsAnswered) {
     RecordProperty("answered", answered);
     RecordProperty("reconnected", reconnected);
     EXPECT_GE(answered, 19);
+}
+
+TEST_F(ListenerTest, ConnectionsWhoseClientsTakeNothingGiveWayAndAPlayerKeepsItsConnection) {
+    Start({.total = 256, .perAddress = 32});
+    const std::string hoarder = Token("127.0.152.1", "hoarder"), player = Token("127.0.152.2", "player");
+    ASSERT_EQ(AskOverLoopback("127.0.152.1", port, std::string(CloudSave), hoarder, "game", SaveBody(15 << 10)).status,
+              200);
+    // Eight addresses take every slot with connections that ask for the save of 15 KiB and that it be closed after its
+    // answer, through a 1 KiB window, never read, and connect again whenever one is let go: with the player's one
+    // more than the slots, one of them is always connecting again, and each takes the place of another.
+    std::string get = SaveGet(hoarder);
+    get.insert(get.size() - 2, "Connection: close\r\n");
+    const auto flooder = [](size_t index) { return fmt::format("127.0.152.{}", 10 + index / 32); };
+    HeldConnections hold(port, 256, flooder, get, 1 << 10);
+    // Until each has its answer, those without one are idle as the player's connection would be.
+    const auto withAnswers = [&] {
+        int all = 0;
+        for (size_t address = 0; address < 8; ++address) all += AnsweredFrom(port, flooder(address * 32));
+        return all;
+    };
+    for (const auto start = Clock::now(); withAnswers() < 256 && Clock::now() - start < 10s;)
+        std::this_thread::sleep_for(50ms);
+    // The player saves on a connection that it keeps, then on a new connection each time, and then once more on the
+    // one that it kept.
+    const std::string save = SaveHead(player, SaveBody(2000).size()) + SaveBody(2000);
+    LoopbackConnection kept("127.0.152.2", port);
+    kept.Send(save);
+    EXPECT_TRUE(kept.ReadAnswer(2s).starts_with("HTTP/1.1 200 "));
+    int answered = 0;
+    for (int ask = 0; ask < 20; ++ask) {
+        answered +=
+            AskOverLoopback("127.0.152.2", port, std::string(CloudSave), player, "game", SaveBody(2000), 2s).status ==
+            200;
+        std::this_thread::sleep_for(50ms);
+    }
+    kept.Send(save);
+    const bool stillKept = kept.ReadAnswer(2s).starts_with("HTTP/1.1 200 ");
+    const int reconnected = hold.Stop();
+    RecordProperty("answered", answered);
+    RecordProperty("reconnected", reconnected);
+    EXPECT_GE(answered, 19);
+    EXPECT_TRUE(stillKept);
+    EXPECT_GT(reconnected, 0) << "none gave way";
+}
+
+TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAnswerHeld) {
+    Start({.perAddress = 24, .heldMiB = 2});
+    const std::string token = Token("127.0.153.1", "hoarder");
+    ASSERT_EQ(AskOverLoopback("127.0.153.1", port, std::string(CloudSave), token, "game", SaveBody(100 << 10)).status,
+              200);
+    const auto read = [&] {
+        return AskOverLoopback("127.0.153.4", port, "/api/services/app/UserStateClient/Get", token, "game").status;
+    };
+    // How many of as many kept connections as an address may hold are answered from `from` at once.
+    const auto places = [&](const std::string& from) {
+        std::vector<LoopbackConnection> asking;
+        for (int client = 0; client < 24; ++client) {
+            asking.emplace_back(from, port);
+            asking.back().Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", ServiceInfo));
+        }
+        int answered = 0;
+        for (LoopbackConnection& connection : asking)
+            answered += connection.ReadAnswer(2s).starts_with("HTTP/1.1 200 ");
+        return answered;
+    };
+    // An address's every place, kept or closing after the answer, asks for the save through a 4 KiB window: what the
+    // kernel holds of the answers fills the account's part (1.5 MiB here, 19 of them; the rest are answered 503), so
+    // that its read is refused meanwhile.
+    for (const bool close : {false, true}) {
+        const std::string from = close ? "127.0.153.3" : "127.0.153.2", how = close ? "closing" : "kept";
+        std::string get = SaveGet(token);
+        if (close) get.insert(get.size() - 2, "Connection: close\r\n");
+        std::vector<LoopbackConnection> unread;
+        for (int client = 0; client < 24; ++client) {
+            unread.emplace_back(from, port, 4 << 10);
+            unread.back().Send(get);
+        }
+        for (const auto start = Clock::now(); AnsweredFrom(port, from) < 24 && Clock::now() - start < 10s;)
+            std::this_thread::sleep_for(20ms);
+        int status = read();
+        EXPECT_EQ(status, 503) << how;
+        EXPECT_EQ(AskOverLoopback(from, port, std::string(ServiceInfo)).status, 503) << how;
+        // Reset by their client, they give both back long before the write deadline.
+        for (LoopbackConnection& connection : unread) connection.Reset();
+        for (const auto start = Clock::now(); status != 200 && Clock::now() - start < 2s; status = read())
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(status, 200) << how;
+        int answered = places(from);
+        for (const auto start = Clock::now(); answered < 24 && Clock::now() - start < 2s; answered = places(from))
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(answered, 24) << how;
+    }
 }
 
 TEST_F(ListenerTest, DrainingAnswersTheRequestInFlightAndClosesKeptConnectionsAtOnce) {

@@ -113,6 +113,11 @@ bool LoopbackConnection::ClosedWithin(std::chrono::milliseconds limit) {
     }
 }
 
+bool LoopbackConnection::EndedWithin(std::chrono::milliseconds limit) {
+    pollfd wait{socket, POLLRDHUP, 0};
+    return poll(&wait, 1, static_cast<int>(limit.count())) > 0;
+}
+
 bool SendDatagramOverLoopback(const std::string& from, int port, std::string_view bytes) {
     const int datagrams = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (datagrams < 0) return false;

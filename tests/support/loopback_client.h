@@ -26,6 +26,8 @@ public:
     std::string ReadAnswer(std::chrono::milliseconds limit);
     /// Whether the server closed it within `limit`.
     bool ClosedWithin(std::chrono::milliseconds limit);
+    /// Whether the server closed or reset it within `limit`, leaving what it sent unread.
+    bool EndedWithin(std::chrono::milliseconds limit);
 
 private:
     int socket;

@@ -53,7 +53,8 @@ void Describe(CLI::App& program, Arguments& arguments) {
         program.add_option(name, value, description)->capture_default_str()->check(CLI::PositiveNumber);
     };
     limit("--max-connections", limits.total,
-          "Connections held at once; past them a newcomer takes the place of the one idle longest, or is answered 503");
+          "Connections held at once; past them a newcomer takes the place of the one whose answer has lain untaken "
+          "longest, or else of the one idle longest, or is answered 503");
     limit("--per-address", limits.perAddress, "Connections held at once from one address (an IPv6 /64)");
     limit("--head-seconds", limits.headSeconds, "A request's head must arrive whole within this");
     limit("--body-rate", limits.bodyBytesPerSecond, "Bytes a second that a body must at least arrive at");
