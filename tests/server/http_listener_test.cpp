@@ -575,6 +575,18 @@ int AnsweredFrom(int port, const std::string& client) {
     return answered;
 }
 
+/// How many of the listener's connections on `port` have been reset by their client and are still held by it.
+int ResetAndStillHeld(int port) {
+    int held = 0;
+    ForEachSocketOnPort(port, [&](int file, const sockaddr_in& local, const sockaddr_in&) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        held += ntohs(local.sin_port) == port && getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                info.tcpi_state == TCP_CLOSE;
+    });
+    return held;
+}
+
 /// Whether every connection with `client` is gone within `limit`.
 bool AllGoneWithin(int port, const std::string& client, Clock::duration limit) {
     for (const auto start = Clock::now(); ConnectedWith(port, client) > 0; std::this_thread::sleep_for(50ms))
@@ -1047,8 +1059,12 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
         int status = read();
         EXPECT_EQ(status, 503) << how;
         EXPECT_EQ(AskOverLoopback(from, port, std::string(ServiceInfo)).status, 503) << how;
-        // Reset by their client, they give both back long before the write deadline.
+        // Reset by their client, they give both back long before the write deadline: the listener lets go of each,
+        // and so of what its answer held, before the next case asks.
         for (LoopbackConnection& connection : unread) connection.Reset();
+        for (const auto start = Clock::now(); ResetAndStillHeld(port) > 0 && Clock::now() - start < 2s;)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(ResetAndStillHeld(port), 0) << how;
         for (const auto start = Clock::now(); status != 200 && Clock::now() - start < 2s; status = read())
             std::this_thread::sleep_for(50ms);
         EXPECT_EQ(status, 200) << how;
