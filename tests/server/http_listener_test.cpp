@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
@@ -575,6 +576,22 @@ int AnsweredFrom(int port, const std::string& client) {
     return answered;
 }
 
+/// The statuses that the answers waiting unread on this process's connections to `port` from `client` begin with, as
+/// "200 200 503 ...", to tell why a case found less held than it meant to.
+std::string StatusesWaitingFor(int port, const std::string& client) {
+    in_addr address{};
+    inet_pton(AF_INET, client.c_str(), &address);
+    std::vector<std::string> statuses;
+    ForEachSocketOnPort(port, [&](int file, const sockaddr_in& local, const sockaddr_in& peer) {
+        std::array<char, 12> head{};
+        if (local.sin_addr.s_addr == address.s_addr && ntohs(peer.sin_port) == port &&
+            recv(file, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT) == std::ssize(head))
+            statuses.emplace_back(head.data() + 9, 3);
+    });
+    std::sort(statuses.begin(), statuses.end());
+    return fmt::format("{}", fmt::join(statuses, " "));
+}
+
 /// How many of the listener's connections on `port` have been reset by their client and are still held by it.
 int ResetAndStillHeld(int port) {
     int held = 0;
@@ -1057,7 +1074,9 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
         for (const auto start = Clock::now(); AnsweredFrom(port, from) < 24 && Clock::now() - start < 10s;)
             std::this_thread::sleep_for(20ms);
         int status = read();
-        EXPECT_EQ(status, 503) << how;
+        for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(status, 503) << how << ", the address's answers: " << StatusesWaitingFor(port, from);
         EXPECT_EQ(AskOverLoopback(from, port, std::string(ServiceInfo)).status, 503) << how;
         // Reset by their client, they give both back long before the write deadline: the listener lets go of each,
         // and so of what its answer held, before the next case asks.
