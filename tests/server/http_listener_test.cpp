@@ -1060,8 +1060,8 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
         return answered;
     };
     // An address's every place, kept or closing after the answer, asks for the save through a 4 KiB window: what the
-    // kernel holds of the answers fills the account's part (1.5 MiB here, 19 of them; the rest are answered 503), so
-    // that its read is refused meanwhile.
+    // kernel holds of the answers fills the account's part (1.5 MiB here, about 19 of them; the rest are answered 503),
+    // so that its read is refused meanwhile.
     for (const bool close : {false, true}) {
         const std::string from = close ? "127.0.153.3" : "127.0.153.2", how = close ? "closing" : "kept";
         std::string get = SaveGet(token);
@@ -1073,10 +1073,19 @@ TEST_F(ListenerTest, AConnectionWhoseClientResetsItGivesBackItsPlaceAndWhatItsAn
         }
         for (const auto start = Clock::now(); AnsweredFrom(port, from) < 24 && Clock::now() - start < 10s;)
             std::this_thread::sleep_for(20ms);
+        // How much of each answer the kernel takes from the server at once varies with what the machine holds, and
+        // what it has taken counts for less: where these leave room, more of the account's, from a second address, fill
+        // its part.
+        const std::string more = close ? "127.0.153.6" : "127.0.153.5";
         int status = read();
-        for (const auto start = Clock::now(); status == 200 && Clock::now() - start < 2s; status = read())
-            std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(status, 503) << how << ", the address's answers: " << StatusesWaitingFor(port, from);
+        for (int added = 1; status == 200 && added <= 24; ++added, status = read()) {
+            unread.emplace_back(more, port, 4 << 10);
+            unread.back().Send(get);
+            for (const auto start = Clock::now(); AnsweredFrom(port, more) < added && Clock::now() - start < 2s;)
+                std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(status, 503) << how << ", the address's answers: " << StatusesWaitingFor(port, from) << "; "
+                               << StatusesWaitingFor(port, more);
         EXPECT_EQ(AskOverLoopback(from, port, std::string(ServiceInfo)).status, 503) << how;
         // Reset by their client, they give both back long before the write deadline: the listener lets go of each,
         // and so of what its answer held, before the next case asks.
