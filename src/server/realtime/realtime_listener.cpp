@@ -258,6 +258,12 @@ private:
         } catch (const std::exception& failure) {
             Log::Error("Realtime link from {} failed: {}", link->address, failure.what());
             Leave(*link);
+            // None of what it read will be handled: it gives all back now, or once the read or keep under way ends.
+            Drop(*link);
+            if (!link->keeping && !link->reading) {
+                sessions.erase(link->sessionKey);
+                seating.Release(*link);
+            }
         }
     }
 
